@@ -1,0 +1,4 @@
+#include "actors/bullets.h"
+
+// Bullets are not built yet.
+void UpdateBullets() {}

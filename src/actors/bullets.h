@@ -1,0 +1,4 @@
+// Bullets in flight and their hits.
+#pragma once
+
+void UpdateBullets();

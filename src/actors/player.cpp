@@ -1,0 +1,4 @@
+#include "actors/player.h"
+
+// Player control is not built yet.
+void UpdatePlayerControl() {}

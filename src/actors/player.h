@@ -1,0 +1,4 @@
+// Player control: keys and mouse to the player's controls.
+#pragma once
+
+void UpdatePlayerControl();

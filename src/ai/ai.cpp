@@ -1,0 +1,4 @@
+#include "ai/ai.h"
+
+// The AI is not built yet.
+void UpdateAi(int) {}

@@ -1,0 +1,4 @@
+// The AI of computer-controlled humans.
+#pragma once
+
+void UpdateAi(int mode);

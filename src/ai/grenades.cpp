@@ -1,0 +1,4 @@
+#include "ai/grenades.h"
+
+// Grenades are not built yet.
+void UpdateGrenades() {}

@@ -1,0 +1,4 @@
+// Grenades in flight.
+#pragma once
+
+void UpdateGrenades();

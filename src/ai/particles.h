@@ -1,0 +1,5 @@
+// Particles, wall marks and noise events.
+#pragma once
+
+void UpdateParticles();
+void UpdateWallMarks();

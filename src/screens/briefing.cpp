@@ -1,0 +1,4 @@
+#include "screens/briefing.h"
+
+// Briefings are not built yet.
+void OpenBriefing() {}

@@ -1,0 +1,5 @@
+#include "world/items.h"
+
+// Weapon items and map objects are not built yet.
+void UpdateWeaponItems() {}
+void UpdateMapObjects() {}

@@ -1,0 +1,5 @@
+// Weapons lying on the ground and breakable map objects.
+#pragma once
+
+void UpdateWeaponItems();
+void UpdateMapObjects();
