@@ -75,6 +75,8 @@ int ManualClockInUse();
 // ---- message box ----------------------------------------------------------
 // Modal when a display is available, otherwise "CAPTION: text" on standard error.
 void PlatformMessageBox(const char* caption, const char* text);
+// Automated runs (tests, the runner with --frames) never wait on a dialog.
+void SetMessageBoxesModal(int modal);
 
 // ---- files ----------------------------------------------------------------
 // Data paths use "\" and ignore case; this finds the file as it is on disk.

@@ -1,0 +1,85 @@
+// What both backends share: the key and cursor state the events build, the
+// injected input, and the clock (real or manual).
+#include <time.h>
+
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+PlatformInputState platformInput;
+
+namespace {
+
+int manualClock;
+uint32_t manualNow;
+
+uint32_t RealMilliseconds() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    uint64_t ms = uint64_t(ts.tv_sec) * 1000u + uint64_t(ts.tv_nsec) / 1000000u;
+    return uint32_t(ms);  // wraps like a 32-bit millisecond timer
+}
+
+}  // namespace
+
+void ReadKeyboardState(uint8_t* keys) { std::memcpy(keys, platformInput.keys, 256); }
+
+void GetCursorPosition(int* x, int* y) {
+    *x = platformInput.cursorX;
+    *y = platformInput.cursorY;
+}
+
+void SetCursorPosition(int x, int y) {
+    platformInput.cursorX = x;
+    platformInput.cursorY = y;
+    WarpSystemPointer(x, y);
+}
+
+void InjectKey(int virtualKey, int down) {
+    if (virtualKey < 0 || virtualKey > 255) return;
+    platformInput.keys[virtualKey] = down ? 0x80 : 0;
+}
+
+void InjectMouseMotion(int dx, int dy) {
+    platformInput.cursorX += dx;
+    platformInput.cursorY += dy;
+}
+
+void InjectCursor(int x, int y) {
+    platformInput.cursorX = x;
+    platformInput.cursorY = y;
+}
+
+void ClearInjectedInput() {
+    std::memset(platformInput.keys, 0, sizeof platformInput.keys);
+    platformInput.cursorX = 0;
+    platformInput.cursorY = 0;
+}
+
+uint32_t PlatformTime() { return manualClock ? manualNow : RealMilliseconds(); }
+
+void PlatformSleep(uint32_t ms) {
+    if (manualClock) {
+        manualNow += ms;
+        return;
+    }
+    timespec ts{time_t(ms / 1000), long(ms % 1000) * 1000000L};
+    while (nanosleep(&ts, &ts) != 0) {
+    }
+}
+
+void PlatformSpinTurn() {
+    if (manualClock) manualNow += 1;
+}
+
+void UseManualClock(uint32_t startMs) {
+    manualClock = 1;
+    manualNow = startMs;
+}
+
+void UseRealClock() { manualClock = 0; }
+
+void AdvanceManualClock(uint32_t ms) { manualNow += ms; }
+
+int ManualClockInUse() { return manualClock; }
