@@ -26,6 +26,7 @@ int MainWindowProc(int eventKind);
 void RunFrame();
 void CommonFrameStep();
 void DrawFrame();
+int FrameIsDrawn();  // 0 on the frames the frame-skip option drops
 void PaceFrame();
 void CountFrameRate();
 // Modal message. With a "%" or "\" in text it is formatted with the further

@@ -94,7 +94,12 @@ int PlatformStart(int whichBackend) {
         return 1;
     }
     UseRealClock();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 0;
+    // Without a display the window cannot be made later; that is reported then,
+    // after config.dat has been read, as on any machine.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "display: %s\n", SDL_GetError());
+        return 1;
+    }
     videoStarted = 1;
     return 1;
 }
@@ -114,6 +119,7 @@ int PlatformHasDisplay() { return backend == BackendWindow && videoStarted; }
 
 int CreatePlatformWindow(const char* title, int width, int height, int fullScreen) {
     if (backend == BackendHeadless) return 1;
+    if (!videoStarted) return 0;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -20,6 +20,13 @@ extern int thumbLength;      // scroll-bar thumb, pixels; -1 without a scroll ba
 extern int thumbTop;         // thumb offset from the track's top, pixels
 extern int dragState;        // 0 idle, 1 dragging, 2 hovering over the thumb
 extern int dragLastY;
+extern int skyIndex;         // sky picture and fog colour of the mission, 0..5
+
+// Length of the name shown on row index of the list shown (0 when there is none).
+int ListRowNameLength(int index);
+int ListSize();
+// Puts the menu camera behind and above human index.
+void MenuCameraFollow(int human);
 
 void EnterMissionSelect();
 void UpdateScrollBar();

@@ -1,0 +1,139 @@
+#include "app/shell.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "actors/camera.h"
+#include "actors/humans.h"
+#include "app/config.h"
+#include "app/random.h"
+#include "app/resources.h"
+#include "platform/platform.h"
+#include "render/graphics.h"
+#include "render/hud.h"
+#include "runner/runner.h"
+#include "screens/direct_start.h"
+#include "screens/missions.h"
+#include "screens/screens.h"
+#include "sound/sound.h"
+#include "world/blocks.h"
+#include "world/setup.h"
+
+int running;
+uint32_t lastFrameTime;
+int32_t frameSlack;
+int frameTally;
+int framesPerSecond;
+uint32_t rateWindowStart;
+int frameCount;
+int aimMode;
+float mouseSensitivity;
+int fatalErrorShown;
+
+void ShowMessage(const char* caption, const char* text, ...) {
+    char buffer[256];
+    if (std::strchr(text, '%') || std::strchr(text, '\\')) {
+        va_list args;
+        va_start(args, text);
+        std::vsnprintf(buffer, sizeof buffer, text, args);
+        va_end(args);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%s", text);
+    }
+    if (std::strcmp(caption, "error") == 0) fatalErrorShown = 1;
+    PlatformMessageBox(caption, buffer);
+}
+
+int MainWindowProc(int eventKind) {
+    if (eventKind == EventDestroy) running = 0;
+    return 1;
+}
+
+static int CreateMainWindow() { return CreatePlatformWindow("Torvane", ScreenWidth, ScreenHeight, gameConfig.fullScreen); }
+
+int GameMain() {
+    if (!LoadConfig("config.dat")) {
+        ShowMessage("error", "config data open failed");
+        return 0;
+    }
+    // Without a window no frame could ever run: fail rather than spin forever.
+    if (!CreateMainWindow()) {
+        ShowMessage("error", "window creation failed");
+        return 0;
+    }
+    if (!StartUp()) return 0;
+    RunMessageLoop();
+    ShutDown();
+    return 1;
+}
+
+static void StartOpening() {
+    screenState = Opening;
+    screenCounter = 0;
+    menuFade = 0;  // the remembered list row
+    playerIndex = -1;
+    cameraX = -0.5f;
+    cameraY = 5.8f;
+    cameraZ = 2.9f;
+    cameraYaw = -2.0245814f;
+    cameraPitch = 0.2094395f;
+    cameraRoll = 0.0f;
+}
+
+int StartUp() {
+    SeedRandom(runnerOptions.hasSeed ? runnerOptions.seed : uint32_t(std::time(nullptr)));
+    if (!LoadSoundLibrary()) {
+        ShowMessage("error", "dll load failed");
+        return 0;
+    }
+    if (!CreateGraphics()) {
+        ReleaseGraphics();
+        return 0;
+    }
+    CreateGameFont(0, 18);
+    LoadFixedMeshes();
+    if (gameConfig.soundOn) {
+        gameConfig.soundOn = uint8_t(SoundInit() ? 1 : 0);
+        if (gameConfig.soundOn) LoadSounds();
+    }
+    ScanAddOnMissions();
+    SortAddOnMissions();
+    addOnList = 0;
+    otherListTop = 0;
+    ShowSystemCursor(0);
+    ClearScreenMessages();
+    selectedMission = 64;
+    skyIndex = 1;
+    if (!RunnerStartsMission()) StartMission(-1);
+    StartOpening();
+    if (RunnerStartsMission()) StartMissionDirectly(runnerOptions.missionRow, runnerOptions.addOnFile);
+    return 1;
+}
+
+void ShutDown() {
+    ShowSystemCursor(1);
+    if (gameConfig.soundOn) SoundEnd();
+    UnloadSoundLibrary();
+    ReleaseMeshes();
+    ReleaseBlockMap();
+    ReleaseGraphics();
+}
+
+void RunMessageLoop() {
+    // A fatal load error during start-up has already asked the program to end.
+    running = fatalErrorShown ? 0 : 1;
+    while (running) {
+        int event = PeekPlatformEvent();
+        if (event != EventNone) {
+            MainWindowProc(event);
+        } else if (IsForegroundWindow()) {
+            RunnerBeforeFrame();
+            RunFrame();
+            RunnerAfterFrame();
+        } else {
+            PlatformSleep(1);  // in the background: stand still without burning a core
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include "runner/runner.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/shell.h"
+#include "platform/platform.h"
+#include "runner/input_script.h"
+#include "runner/state.h"
+
+RunnerOptions runnerOptions = {0, 0, 0, 0, -1, "", "", "", "", 0, {}};
+int runnerFrame;
+
+const char* const runnerUsage =
+    "usage: torvane [options]\n"
+    "  --headless            no window, sound or drawing (needs --frames)\n"
+    "  --frames N            stop after N frames\n"
+    "  --seed S              seed the random generator with S instead of the clock\n"
+    "  --mission ROW         start standard mission ROW (0-64) directly\n"
+    "  --addon FILE          start the add-on mission FILE (.mif) directly\n"
+    "  --input FILE          input script: '<frame> down|up <KEY>', '<frame> mouse <dx> <dy>',\n"
+    "                        '<frame> cursor <x> <y>'\n"
+    "  --trace FILE          one JSON state per frame (JSON Lines)\n"
+    "  --dump FILE           one JSON state after the last frame\n"
+    "  --help                this text\n";
+
+namespace {
+
+FILE* traceFile;
+
+int ParseNumber(const char* text, long low, long high, long* out) {
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end || errno || value < low || value > high) return 0;
+    *out = value;
+    return 1;
+}
+
+int CopyPath(char* to, const char* from) {
+    if (!from[0] || std::strlen(from) >= RunnerPathMax) return 0;
+    std::strcpy(to, from);
+    return 1;
+}
+
+// One option with its value (value may be null for flags). 1 ok, 0 bad.
+int ApplyOption(const char* name, const char* value, char* error, size_t errorSize) {
+    RunnerOptions& o = runnerOptions;
+    long number = 0;
+    if (!std::strcmp(name, "--frames")) {
+        if (!value || !ParseNumber(value, 1, 2000000000L, &number)) return std::snprintf(error, errorSize, "--frames needs a whole number from 1"), 0;
+        o.frames = int(number);
+    } else if (!std::strcmp(name, "--seed")) {
+        if (!value || !ParseNumber(value, 0, 4294967295L, &number)) return std::snprintf(error, errorSize, "--seed needs a whole number from 0 to 4294967295"), 0;
+        o.hasSeed = 1;
+        o.seed = uint32_t(number);
+    } else if (!std::strcmp(name, "--mission")) {
+        if (!value || !ParseNumber(value, 0, 64, &number)) return std::snprintf(error, errorSize, "--mission needs a row from 0 to 64"), 0;
+        o.missionRow = int(number);
+    } else if (!std::strcmp(name, "--addon")) {
+        if (!value || !CopyPath(o.addOnFile, value)) return std::snprintf(error, errorSize, "--addon needs a file"), 0;
+    } else if (!std::strcmp(name, "--input")) {
+        if (!value || !CopyPath(o.inputFile, value)) return std::snprintf(error, errorSize, "--input needs a file"), 0;
+    } else if (!std::strcmp(name, "--trace")) {
+        if (!value || !CopyPath(o.traceFile, value)) return std::snprintf(error, errorSize, "--trace needs a file"), 0;
+    } else if (!std::strcmp(name, "--dump")) {
+        if (!value || !CopyPath(o.dumpFile, value)) return std::snprintf(error, errorSize, "--dump needs a file"), 0;
+    } else {
+        return std::snprintf(error, errorSize, "unknown option %s", name), 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int ParseRunnerOptions(int argc, char** argv, char* error, size_t errorSize) {
+    runnerOptions = RunnerOptions{0, 0, 0, 0, -1, "", "", "", "", 0, {}};
+    error[0] = 0;
+    for (int i = 1; i < argc; i++) {
+        const char* name = argv[i];
+        if (!std::strcmp(name, "--headless")) {
+            runnerOptions.headless = 1;
+            continue;
+        }
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!ApplyOption(name, value, error, errorSize)) return 0;
+        i++;
+    }
+    if (runnerOptions.headless && !runnerOptions.frames)
+        return std::snprintf(error, errorSize, "--headless needs --frames"), 0;
+    if (runnerOptions.missionRow >= 0 && runnerOptions.addOnFile[0])
+        return std::snprintf(error, errorSize, "--mission and --addon exclude each other"), 0;
+    return 1;
+}
+
+int RunnerOpen(char* error, size_t errorSize) {
+    runnerFrame = 0;
+    inputEventCount = 0;
+    if (runnerOptions.inputFile[0] && !LoadInputScript(runnerOptions.inputFile, error, errorSize)) return 0;
+    if (runnerOptions.traceFile[0]) {
+        traceFile = std::fopen(runnerOptions.traceFile, "wb");
+        if (!traceFile) return std::snprintf(error, errorSize, "cannot write trace %s", runnerOptions.traceFile), 0;
+    }
+    // Automated runs never stop on a dialog.
+    if (runnerOptions.frames || runnerOptions.headless) SetMessageBoxesModal(0);
+    return 1;
+}
+
+int RunnerStartsMission() { return runnerOptions.missionRow >= 0 || runnerOptions.addOnFile[0]; }
+
+void RunnerBeforeFrame() { ApplyInputEvents(runnerFrame + 1); }
+
+void RunnerAfterFrame() {
+    runnerFrame++;
+    if (traceFile) WriteStateLine(traceFile);
+    if (runnerOptions.frames && runnerFrame >= runnerOptions.frames) running = 0;
+}
+
+void RunnerClose() {
+    if (traceFile) std::fclose(traceFile);
+    traceFile = nullptr;
+    if (runnerOptions.dumpFile[0]) {
+        FILE* dump = std::fopen(runnerOptions.dumpFile, "wb");
+        if (!dump) {
+            std::fprintf(stderr, "cannot write dump %s\n", runnerOptions.dumpFile);
+            return;
+        }
+        WriteStateLine(dump);
+        std::fclose(dump);
+    }
+}

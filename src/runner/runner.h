@@ -1,0 +1,43 @@
+// The runner: command-line options for players, add-on authors and tests.
+// Without options the program is the plain game.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int RunnerPathMax = 512;
+constexpr int ScreenshotMax = 16;
+
+struct ScreenshotRequest {
+    int frame;
+    char file[RunnerPathMax];
+};
+
+struct RunnerOptions {
+    int headless;
+    int frames;         // stop after this many frames; 0 = no limit
+    int hasSeed;
+    uint32_t seed;
+    int missionRow;     // -1 unless --mission
+    char addOnFile[RunnerPathMax];
+    char inputFile[RunnerPathMax];
+    char traceFile[RunnerPathMax];
+    char dumpFile[RunnerPathMax];
+    int screenshotCount;
+    ScreenshotRequest screenshots[ScreenshotMax];
+};
+
+extern RunnerOptions runnerOptions;
+extern int runnerFrame;  // frames run so far
+
+extern const char* const runnerUsage;
+
+// Returns 1 when the options are good; else 0 with a message in error.
+int ParseRunnerOptions(int argc, char** argv, char* error, size_t errorSize);
+// Loads the input script and opens the trace; 0 with a message on failure.
+int RunnerOpen(char* error, size_t errorSize);
+// A mission to start directly instead of the opening demo.
+int RunnerStartsMission();
+void RunnerBeforeFrame();
+void RunnerAfterFrame();
+void RunnerClose();

@@ -1,0 +1,46 @@
+#include "support/run_program.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+ProgramResult RunInFolder(const std::string& folder, const std::string& command) {
+    std::string line = "cd '" + folder + "' && " + command + " 2>&1";
+    ProgramResult result{-1, ""};
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
+    int status = pclose(pipe);
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    return result;
+}
+
+std::string MakeTempFolder(const char* tag) {
+    std::string pattern = std::string("/tmp/torvane-") + tag + "-XXXXXX";
+    char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) : std::string("/tmp");
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string DefaultConfigBytes() {
+    // W S A D move, arrows look, mouse buttons fire and aim, sound off for tests.
+    const unsigned char bytes[47] = {0, 1, 2, 3, 54, 50, 32, 35, 20, 17, 49, 38, 19, 55, 48, 23, 24, 18,
+                                     30, 0, 0, 1, 0, 0, 0, 0};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}

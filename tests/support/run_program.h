@@ -1,0 +1,18 @@
+// Running the built programs from tests, in a folder of the test's own.
+#pragma once
+
+#include <string>
+
+struct ProgramResult {
+    int exitCode;        // -1 when the program did not end normally
+    std::string output;  // standard output and standard error together
+};
+
+// Runs command (a shell command line) in folder.
+ProgramResult RunInFolder(const std::string& folder, const std::string& command);
+// A new empty folder under the system's temporary folder.
+std::string MakeTempFolder(const char* tag);
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+// A 47-byte config.dat with default bindings, sound off.
+std::string DefaultConfigBytes();
