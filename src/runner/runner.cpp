@@ -10,7 +10,7 @@
 #include "runner/input_script.h"
 #include "runner/state.h"
 
-RunnerOptions runnerOptions = {0, 0, 0, 0, -1, "", "", "", "", 0, {}};
+RunnerOptions runnerOptions = {0, 0, 0, 0, -1, "", "", "", "", 0, 0, {}};
 int runnerFrame;
 
 const char* const runnerUsage =
@@ -24,11 +24,27 @@ const char* const runnerUsage =
     "                        '<frame> cursor <x> <y>'\n"
     "  --trace FILE          one JSON state per frame (JSON Lines)\n"
     "  --dump FILE           one JSON state after the last frame\n"
+    "  --timing              print the frame period (mean and worst) at the end\n"
     "  --help                this text\n";
 
 namespace {
 
 FILE* traceFile;
+uint32_t previousFrameEnd;
+uint64_t periodSum;
+uint32_t periodWorst;
+int periodCount;
+
+void MeasureFramePeriod() {
+    uint32_t now = PlatformTime();
+    if (runnerFrame > 1) {
+        uint32_t period = now - previousFrameEnd;
+        periodSum += period;
+        if (period > periodWorst) periodWorst = period;
+        periodCount++;
+    }
+    previousFrameEnd = now;
+}
 
 int ParseNumber(const char* text, long low, long high, long* out) {
     errno = 0;
@@ -76,12 +92,16 @@ int ApplyOption(const char* name, const char* value, char* error, size_t errorSi
 }  // namespace
 
 int ParseRunnerOptions(int argc, char** argv, char* error, size_t errorSize) {
-    runnerOptions = RunnerOptions{0, 0, 0, 0, -1, "", "", "", "", 0, {}};
+    runnerOptions = RunnerOptions{0, 0, 0, 0, -1, "", "", "", "", 0, 0, {}};
     error[0] = 0;
     for (int i = 1; i < argc; i++) {
         const char* name = argv[i];
         if (!std::strcmp(name, "--headless")) {
             runnerOptions.headless = 1;
+            continue;
+        }
+        if (!std::strcmp(name, "--timing")) {
+            runnerOptions.timing = 1;
             continue;
         }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -114,11 +134,15 @@ void RunnerBeforeFrame() { ApplyInputEvents(runnerFrame + 1); }
 
 void RunnerAfterFrame() {
     runnerFrame++;
+    if (runnerOptions.timing) MeasureFramePeriod();
     if (traceFile) WriteStateLine(traceFile);
     if (runnerOptions.frames && runnerFrame >= runnerOptions.frames) running = 0;
 }
 
 void RunnerClose() {
+    if (runnerOptions.timing && periodCount > 0)
+        std::printf("frame period over %d frames: mean %.2f ms, worst %u ms\n", periodCount,
+                    double(periodSum) / periodCount, periodWorst);
     if (traceFile) std::fclose(traceFile);
     traceFile = nullptr;
     if (runnerOptions.dumpFile[0]) {

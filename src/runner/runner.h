@@ -23,6 +23,7 @@ struct RunnerOptions {
     char inputFile[RunnerPathMax];
     char traceFile[RunnerPathMax];
     char dumpFile[RunnerPathMax];
+    int timing;         // print the frame period's mean and worst at the end
     int screenshotCount;
     ScreenshotRequest screenshots[ScreenshotMax];
 };
