@@ -156,7 +156,8 @@ void* OpenProgramLibrary(const char* fileName) {
     char path[PathMax];
     int written = std::snprintf(path, sizeof path, "%s%s", ProgramFolder(), fileName);
     if (written < 0 || size_t(written) >= sizeof path) return nullptr;
-    return dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    // Kept mapped after closing: leak reports and stack traces can then still name it.
+    return dlopen(path, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
 }
 
 void* FindLibrarySymbol(void* library, const char* name) {
