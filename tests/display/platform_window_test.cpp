@@ -57,7 +57,7 @@ TEST_F(WindowTest, KeyAndButtonEventsBuildTheKeyArray) {
     Drain();
     uint8_t keys[256];
     ReadKeyboardState(keys);
-    EXPECT_EQ(keys['W'], 0x80);
+    EXPECT_EQ(keys[int('W')], 0x80);
     EXPECT_EQ(keys[VK_NUMPAD0 + 4], 0x80);
     EXPECT_EQ(keys[VK_F8], 0x80);
     EXPECT_EQ(keys[VK_RBUTTON], 0x80);
@@ -66,7 +66,7 @@ TEST_F(WindowTest, KeyAndButtonEventsBuildTheKeyArray) {
     Push(e);
     Drain();
     ReadKeyboardState(keys);
-    EXPECT_EQ(keys['W'], 0);
+    EXPECT_EQ(keys[int('W')], 0);
 }
 
 TEST_F(WindowTest, MotionMovesTheCursorAbsoluteOnMenusRelativeInPlay) {
