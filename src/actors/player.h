@@ -1,4 +1,14 @@
-// Player control: keys and mouse to the player's controls.
+// Player control: keys and mouse to the player's controls, the view toggles and
+// the development keys.
 #pragma once
 
+#include <cstdint>
+
+extern int firstPersonView;  // 1 first-person view, 0 third person
+extern int hudMode;          // 0, 1 or 2: the HUD layout
+extern int drawOwnBody;      // 1: the player's arms and weapon drawn in first person
+extern int8_t mouseDeltaX;   // this frame's mouse movement, -127..127; + turns left
+extern int8_t mouseDeltaY;   // + raises the pitch
+
+// Rebuilds the player's controls; does nothing to controls when there is no player.
 void UpdatePlayerControl();

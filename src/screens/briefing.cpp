@@ -1,4 +1,185 @@
+// Opening a briefing: a standard briefing file or an add-on mission file.
 #include "screens/briefing.h"
 
-// Briefings are not built yet.
-void OpenBriefing() {}
+#include <cstdio>
+#include <cstring>
+
+#include "app/shell.h"
+#include "platform/platform.h"
+#include "render/graphics.h"
+#include "screens/missions.h"
+#include "screens/screens.h"
+#include "sound/sound.h"
+#include "world/items.h"
+
+char briefingText[BriefingTextSize];
+int extraBodyProbes = 0;
+int darkMission = 0;
+char addOnDisplayName[AddOnTextSize];
+char addOnBlockPath[AddOnTextSize];
+char addOnPointPath[AddOnTextSize];
+int briefingOpenFailed = 0;
+
+namespace {
+
+constexpr int LongLineSize = 256;  // lines 5..9 and the object description
+
+// fogColours has six rows: anything else shows the first.
+int CheckedSky(int value) { return value >= 0 && value < SkyCount ? value : 0; }
+
+// A whole line into line (at most size - 1 characters, the rest of a longer line
+// is skipped so the next field stays on its own line). Keeps the line feed.
+int ReadWholeLine(FILE* f, char* line, int size) {
+    const int n = ReadTextLine(f, line, size);
+    if (n == 0) return 0;
+    if (line[n - 1] == '\n') return 1;
+    for (int c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f)) {}
+    return 1;
+}
+
+// A line of a standard briefing file: the bytes before the line feed, without a
+// carriage return if one ends them (files with bare line feeds read right too).
+void ReadBinaryLine(FILE* f, char* line, int size) {
+    int n = 0;
+    for (int c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f))
+        if (n < size - 1) line[n++] = static_cast<char>(c);
+    if (n > 0 && line[n - 1] == '\r') n--;
+    line[n] = 0;
+}
+
+void LoadPicture(int slot, const char* path) {
+    ReleaseTexture(slot);
+    LoadTexture(slot, path, 0);
+}
+
+void ReadRestOfFile(FILE* f) {
+    const size_t n = std::fread(briefingText, 1, BriefingTextSize - 1, f);
+    briefingText[n] = 0;
+}
+
+void BriefingOpenFailed() {
+    briefingOpenFailed = 1;
+    ShowMessage("error", "briefing data open failed");
+    running = 0;
+}
+
+void OpenStandardBriefing(int row) {
+    if (row < 0 || row >= MissionTableRows) return BriefingOpenFailed();
+    const MissionRow& m = missionTable[row];
+    char path[LongLineSize + 32];
+    std::snprintf(path, sizeof path, "%s%s.txt", m.folder, m.pointFileBase);
+    FILE* f = OpenGameFile(path, "rb");
+    if (!f) return BriefingOpenFailed();
+    char line[LongLineSize];
+    ReadBinaryLine(f, line, sizeof line);
+    std::snprintf(path, sizeof path, "./data/briefing/%s.bmp", line);
+    LoadPicture(FirstPictureSlot, path);
+    ReadBinaryLine(f, line, sizeof line);
+    if (line[0] != '!') {
+        screenCounter = 1;
+        std::snprintf(path, sizeof path, "./data/briefing/%s.bmp", line);
+        LoadPicture(SecondPictureSlot, path);
+    }
+    const int digit = std::fgetc(f);
+    skyIndex = CheckedSky(digit == EOF ? 0 : digit - '0');
+    int c = std::fgetc(f);  // the end of the sky line: CR LF, or LF alone
+    if (c == '\r') c = std::fgetc(f);
+    if (c != '\n' && c != EOF) std::ungetc(c, f);
+    ReadRestOfFile(f);
+    std::fclose(f);
+    extraBodyProbes = m.probesFlag[0] != '0';
+    darkMission = m.darkFlag[0] == '1';
+}
+
+void ReadTextField(FILE* f, char* field) {
+    field[0] = 0;
+    ReadWholeLine(f, field, AddOnTextSize);
+    StripNewline(field);
+}
+
+int ReadNumberLine(FILE* f) {
+    char line[LongLineSize] = "";
+    ReadWholeLine(f, line, sizeof line);
+    return ParseLineNumber(line);
+}
+
+void ReadAddOnBriefingText(FILE* f) {
+    int n = 0;
+    while (n < BriefingTextSize - 1) {
+        const int length = ReadTextLine(f, briefingText + n, BriefingTextSize - n);
+        if (length == 0) break;
+        n += length;
+    }
+    briefingText[n] = 0;
+}
+
+void OpenAddOnBriefing(int index) {
+    if (index < 0 || index >= addOnCount) return BriefingOpenFailed();
+    FILE* f = OpenGameFile(addOnPaths[index], "rb");
+    if (!f) return BriefingOpenFailed();
+    char line[LongLineSize] = "";
+    ReadWholeLine(f, line, sizeof line);  // the list name, known from the scan
+    ReadTextField(f, addOnDisplayName);
+    ReadTextField(f, addOnBlockPath);
+    ReadTextField(f, addOnPointPath);
+    skyIndex = CheckedSky(ReadNumberLine(f));
+    const int flags = ReadNumberLine(f);
+    extraBodyProbes = flags & 1;
+    darkMission = (flags >> 1) & 1;
+    line[0] = 0;
+    ReadWholeLine(f, line, sizeof line);
+    if (line[0] != '!') {
+        StripNewline(line);
+        LoadAddOnObject(line);
+    }
+    line[0] = 0;
+    ReadWholeLine(f, line, sizeof line);
+    StripNewline(line);
+    LoadPicture(FirstPictureSlot, line);
+    line[0] = 0;
+    ReadWholeLine(f, line, sizeof line);
+    if (line[0] != '!') {
+        screenCounter = 1;
+        StripNewline(line);
+        LoadPicture(SecondPictureSlot, line);
+    }
+    ReadAddOnBriefingText(f);
+    std::fclose(f);
+}
+
+}  // namespace
+
+void LoadAddOnObject(const char* path) {
+    // The mesh slot keeps its old model until a new one is loaded: the graphics
+    // layer offers no release of a single mesh slot yet.
+    ReleaseTexture(AddOnObjectTextureSlot);
+    SoundRelease(AddOnSoundId);
+    FILE* f = OpenGameFile(path, "rb");
+    if (!f) return;
+    char line[LongLineSize] = "";
+    ObjectKind& k = objectKinds[AddOnObjectKind];
+    ReadWholeLine(f, line, sizeof line);
+    StripNewline(line);
+    LoadMesh(line, AddOnObjectMeshSlot);
+    line[0] = 0;
+    ReadWholeLine(f, line, sizeof line);
+    StripNewline(line);
+    LoadTexture(AddOnObjectTextureSlot, line, 0);
+    k.size = static_cast<uint8_t>(ReadNumberLine(f));
+    k.baseDurability = static_cast<int8_t>(ReadNumberLine(f));
+    line[0] = 0;
+    ReadWholeLine(f, line, sizeof line);
+    StripNewline(line);
+    SoundLoad(line, AddOnSoundId);
+    k.launchSpeed = static_cast<int8_t>(ReadNumberLine(f));
+    std::fclose(f);
+}
+
+void OpenBriefing() {
+    menuFade = screenCounter;  // the list's first visible row
+    screenState = Briefing;
+    screenCounter = 0;
+    briefingOpenFailed = 0;
+    if (addOnList == 0) OpenStandardBriefing(selectedMission);
+    else OpenAddOnBriefing(selectedMission);
+}

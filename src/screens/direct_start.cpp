@@ -1,4 +1,54 @@
+// Starting one mission from the command line: the briefing is opened and the
+// mission set up exactly as the list and a click on the briefing would.
 #include "screens/direct_start.h"
 
-// The catalogue and briefings are not built yet.
-int StartMissionDirectly(int, const char*) { return 0; }
+#include <cstdio>
+#include <cstring>
+
+#include "app/shell.h"
+#include "platform/platform.h"
+#include "screens/briefing.h"
+#include "screens/missions.h"
+#include "screens/screens.h"
+#include "world/setup.h"
+
+// The add-on's index in the catalogue, entering it when it is not listed yet;
+// -1 when its path does not fit an entry or the catalogue is full.
+static int AddOnIndex(const char* file) {
+    if (std::strlen(file) >= AddOnPathSize) return -1;
+    for (int i = 0; i < addOnCount; i++)
+        if (std::strcmp(addOnPaths[i], file) == 0) return i;
+    if (addOnCount >= MaxAddOns) return -1;
+    const int i = addOnCount;
+    std::snprintf(addOnPaths[i], AddOnPathSize, "%s", file);
+    addOnNames[i][0] = 0;
+    if (FILE* f = OpenGameFile(file, "rb")) {
+        ReadTextLine(f, addOnNames[i], AddOnNameSize);
+        std::fclose(f);
+        StripNewline(addOnNames[i]);
+    }
+    addOnCount++;
+    return i;
+}
+
+int StartMissionDirectly(int row, const char* addOnFile) {
+    if (row < 0) {
+        if (addOnFile == nullptr) return 0;
+        const int index = AddOnIndex(addOnFile);
+        if (index < 0) {
+            ShowMessage("error", "add-on path too long or catalogue full: %s", addOnFile);
+            return 0;
+        }
+        addOnList = 1;
+        selectedMission = index;
+    } else {
+        if (row >= MissionTableRows) return 0;
+        addOnList = 0;
+        selectedMission = row;
+    }
+    screenCounter = 0;  // the list's first row, remembered by the briefing
+    OpenBriefing();
+    if (briefingOpenFailed) return 0;
+    StartMission(0);
+    return missionLoadFailed ? 0 : 1;
+}
