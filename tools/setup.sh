@@ -2,7 +2,7 @@
 # Sourced by them; $1 is the build folder.
 
 TORVANE_PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-ipafont-gothic libepoxy-dev libassimp-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
