@@ -1,0 +1,426 @@
+// The device on OpenGL 3.3 core. Direct3D's meaning is kept in the shaders:
+// row-vector left-handed matrices, clip depth 0..w mapped to OpenGL's -w..w,
+// pixel centres on whole screen coordinates, linear vertex fog on view-space
+// depth, colour and alpha = texture x diffuse, alpha test "greater than 1".
+#include "render/device.h"
+
+#include <epoxy/gl.h>
+
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int StreamVertices = 4096;  // per layout; wraps around when full
+
+const char* vertexShaderText = R"(#version 330 core
+layout(location = 0) in vec4 position;  // x, y, z (3D) or x, y, z, rhw (2D)
+layout(location = 1) in vec4 colour;
+layout(location = 2) in vec2 texCoord;
+uniform mat4 worldView;   // row-vector matrices, rows uploaded as rows
+uniform mat4 projection;
+uniform int pretransformed;
+uniform int fogOn;
+out vec4 vertexColour;
+out vec2 vertexTexCoord;
+out float fogFactor;
+// Direct3D puts pixel centres on whole coordinates; the tiny nudge settles
+// edges that fall exactly on a centre as Direct3D does (top-left inclusive).
+const float nudge = 1.0 / 128.0;
+void main() {
+    vec4 clip;
+    fogFactor = 1.0;
+    if (pretransformed != 0) {
+        float w = 1.0 / position.w;
+        clip = vec4((position.x + 0.5 - nudge) / 320.0 - 1.0,
+                    1.0 - (position.y + 0.5 - nudge) / 240.0, position.z, 1.0) * w;
+    } else {
+        vec4 view = vec4(position.xyz, 1.0) * worldView;
+        clip = view * projection;
+        clip.x += clip.w / 640.0;
+        clip.y -= clip.w / 480.0;
+        if (fogOn != 0) fogFactor = clamp((70.0 - view.z) / (70.0 - 5.0), 0.0, 1.0);
+    }
+    gl_Position = vec4(clip.xy, 2.0 * clip.z - clip.w, clip.w);
+    vertexColour = colour;
+    vertexTexCoord = texCoord;
+}
+)";
+
+const char* fragmentShaderText = R"(#version 330 core
+in vec4 vertexColour;
+in vec2 vertexTexCoord;
+in float fogFactor;
+uniform sampler2D picture;
+uniform int alphaTest;
+uniform vec3 fogColour;
+out vec4 fragment;
+void main() {
+    vec4 c = texture(picture, vertexTexCoord) * vertexColour;
+    if (alphaTest != 0 && c.a * 255.0 < 1.5) discard;
+    fragment = vec4(mix(fogColour, c.rgb, fogFactor), c.a);
+}
+)";
+
+struct DeviceState {
+    int active;
+    GLuint program;
+    GLint worldViewAt, projectionAt, pretransformedAt, fogOnAt, alphaTestAt, fogColourAt;
+    GLuint framebuffer, colourBuffer, depthBuffer;
+    GLuint whiteTexture;
+    GLuint stream3D, streamArray3D, stream2D, streamArray2D;
+    int streamNext3D, streamNext2D;
+    GLuint boundTexture;
+    int fogOn, pretransformed;
+    Matrix world, view;
+};
+
+DeviceState device;
+
+GLuint CompileShader(GLenum kind, const char* text) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+int BuildProgram() {
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexShaderText);
+    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentShaderText);
+    if (!vs || !fs) return 0;
+    device.program = glCreateProgram();
+    glAttachShader(device.program, vs);
+    glAttachShader(device.program, fs);
+    glLinkProgram(device.program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(device.program, GL_LINK_STATUS, &ok);
+    if (!ok) return 0;
+    GLuint p = device.program;
+    device.worldViewAt = glGetUniformLocation(p, "worldView");
+    device.projectionAt = glGetUniformLocation(p, "projection");
+    device.pretransformedAt = glGetUniformLocation(p, "pretransformed");
+    device.fogOnAt = glGetUniformLocation(p, "fogOn");
+    device.alphaTestAt = glGetUniformLocation(p, "alphaTest");
+    device.fogColourAt = glGetUniformLocation(p, "fogColour");
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "picture"), 0);
+    return 1;
+}
+
+int BuildFramebuffer() {
+    glGenFramebuffers(1, &device.framebuffer);
+    glGenRenderbuffers(1, &device.colourBuffer);
+    glGenRenderbuffers(1, &device.depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, device.colourBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, ScreenWidth, ScreenHeight);
+    glBindRenderbuffer(GL_RENDERBUFFER, device.depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, ScreenWidth, ScreenHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, device.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, device.colourBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, device.depthBuffer);
+    glViewport(0, 0, ScreenWidth, ScreenHeight);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+// Attribute layout of one vertex format over the buffer bound to GL_ARRAY_BUFFER.
+void SetLayout(int stride, int positionSize, int colourOffset, int texOffset) {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, positionSize, GL_FLOAT, GL_FALSE, stride, nullptr);
+    if (colourOffset >= 0) {
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(intptr_t(colourOffset)));
+    } else {
+        glDisableVertexAttribArray(1);  // no diffuse in the format: white
+    }
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(intptr_t(texOffset)));
+}
+
+void BuildStream(GLuint* buffer, GLuint* array, int stride, int positionSize) {
+    glGenVertexArrays(1, array);
+    glBindVertexArray(*array);
+    glGenBuffers(1, buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, *buffer);
+    glBufferData(GL_ARRAY_BUFFER, StreamVertices * stride, nullptr, GL_STREAM_DRAW);
+    SetLayout(stride, positionSize, positionSize * 4, positionSize * 4 + 4);
+}
+
+// Initial render states: Z test, culling of counter-clockwise faces, blending
+// with source alpha, linear filtering; lighting does not exist here.
+void InitialStates() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
+    uint8_t white[4] = {255, 255, 255, 255};
+    device.whiteTexture = DeviceCreateTexture(white, 1, 1, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, device.whiteTexture);
+    MatrixIdentity(&device.world);
+    MatrixIdentity(&device.view);
+    DeviceSetWorld(&device.world);
+    DeviceSetProjection(&device.world);
+    DeviceSetFogColour(15, 15, 15);
+}
+
+void UploadWorldView() {
+    Matrix worldView;
+    MatrixMultiply(&worldView, &device.world, &device.view);
+    glUniformMatrix4fv(device.worldViewAt, 1, GL_TRUE, &worldView.m[0][0]);
+}
+
+void UsePretransformed(int on) {
+    if (device.pretransformed == on) return;
+    device.pretransformed = on;
+    glUniform1i(device.pretransformedAt, on);
+}
+
+GLenum PrimitiveMode(int kind) {
+    return kind == TriangleFan ? GL_TRIANGLE_FAN : kind == LineStrip ? GL_LINE_STRIP : GL_TRIANGLES;
+}
+
+// Appends to a stream buffer; returns the first vertex written.
+int StreamVerticesIn(GLuint buffer, int* next, const void* vertices, int count, int stride) {
+    if (*next + count > StreamVertices) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, StreamVertices * stride, nullptr, GL_STREAM_DRAW);  // orphan
+        *next = 0;
+    }
+    int first = *next;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferSubData(GL_ARRAY_BUFFER, first * stride, count * stride, vertices);
+    *next += count;
+    return first;
+}
+
+}  // namespace
+
+int DeviceActive() { return device.active; }
+
+int CreateDevice() {
+    if (device.active) return 1;
+    if (!CreateGraphicsContext()) return 0;
+    if (epoxy_gl_version() < 33) return -1;
+    device = DeviceState{};
+    if (!BuildProgram() || !BuildFramebuffer()) return -1;
+    BuildStream(&device.stream3D, &device.streamArray3D, sizeof(BlockVertex), 3);
+    BuildStream(&device.stream2D, &device.streamArray2D, sizeof(Vertex2D), 4);
+    device.active = 1;
+    InitialStates();
+    return 1;
+}
+
+void ReleaseDevice() {
+    if (!device.active) return;
+    GLuint buffers[2] = {device.stream3D, device.stream2D};
+    GLuint arrays[2] = {device.streamArray3D, device.streamArray2D};
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(2, arrays);
+    glDeleteTextures(1, &device.whiteTexture);
+    glDeleteFramebuffers(1, &device.framebuffer);
+    GLuint renderbuffers[2] = {device.colourBuffer, device.depthBuffer};
+    glDeleteRenderbuffers(2, renderbuffers);
+    glDeleteProgram(device.program);
+    device = DeviceState{};
+    DestroyGraphicsContext();
+}
+
+void DeviceClear(int colourToo, uint32_t argb) {
+    if (!device.active) return;
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+    if (colourToo) {
+        glClearColor(float((argb >> 16) & 255) / 255.0f, float((argb >> 8) & 255) / 255.0f,
+                     float(argb & 255) / 255.0f, float(argb >> 24) / 255.0f);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(mask);
+}
+
+void DevicePresent() {
+    if (!device.active) return;
+    int width = ScreenWidth, height = ScreenHeight;
+    GetDrawableSize(&width, &height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GLenum filter = (width == ScreenWidth && height == ScreenHeight) ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, ScreenWidth, ScreenHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
+    SwapWindowBuffers();
+    glBindFramebuffer(GL_FRAMEBUFFER, device.framebuffer);
+}
+
+void DeviceSetFog(int on) {
+    if (!device.active || device.fogOn == on) return;
+    device.fogOn = on;
+    glUniform1i(device.fogOnAt, on);
+}
+
+void DeviceSetFogColour(int red, int green, int blue) {
+    if (!device.active) return;
+    glUniform3f(device.fogColourAt, float(red) / 255.0f, float(green) / 255.0f, float(blue) / 255.0f);
+}
+
+void DeviceSetAlphaTest(int on) {
+    if (device.active) glUniform1i(device.alphaTestAt, on);
+}
+
+void DeviceSetTexture(unsigned glTexture) {
+    if (!device.active) return;
+    GLuint name = glTexture ? glTexture : device.whiteTexture;
+    if (name == device.boundTexture) return;
+    device.boundTexture = name;
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+void DeviceSetWorld(const Matrix* world) {
+    if (!device.active) return;
+    device.world = *world;
+    UploadWorldView();
+}
+
+void DeviceSetView(const Matrix* view) {
+    if (!device.active) return;
+    device.view = *view;
+    UploadWorldView();
+}
+
+void DeviceSetProjection(const Matrix* projection) {
+    if (device.active) glUniformMatrix4fv(device.projectionAt, 1, GL_TRUE, &projection->m[0][0]);
+}
+
+void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount) {
+    if (!device.active || vertexCount <= 0 || vertexCount > StreamVertices) return;
+    UsePretransformed(0);
+    int first = StreamVerticesIn(device.stream3D, &device.streamNext3D, vertices, vertexCount, sizeof *vertices);
+    glBindVertexArray(device.streamArray3D);
+    glDrawArrays(PrimitiveMode(kind), first, vertexCount);
+}
+
+void DeviceDraw2D(int kind, const Vertex2D* vertices, int vertexCount) {
+    if (!device.active || vertexCount <= 0 || vertexCount > StreamVertices) return;
+    UsePretransformed(1);
+    int first = StreamVerticesIn(device.stream2D, &device.streamNext2D, vertices, vertexCount, sizeof *vertices);
+    glBindVertexArray(device.streamArray2D);
+    glDrawArrays(PrimitiveMode(kind), first, vertexCount);
+}
+
+void DeviceDrawVertexArray(unsigned vertexArray, int firstVertex, int triangleCount) {
+    if (!device.active || !vertexArray || triangleCount <= 0) return;
+    UsePretransformed(0);
+    glBindVertexArray(vertexArray);
+    glDrawArrays(GL_TRIANGLES, firstVertex, triangleCount * 3);
+}
+
+void DeviceDrawIndexed(unsigned vertexArray, int firstTriangle, int triangleCount) {
+    if (!device.active || !vertexArray || triangleCount <= 0) return;
+    UsePretransformed(0);
+    glBindVertexArray(vertexArray);
+    glDrawElements(GL_TRIANGLES, triangleCount * 3, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(intptr_t(firstTriangle) * 3 * 4));
+}
+
+unsigned DeviceCreateTexture(const uint8_t* rgba, int width, int height, int mipLevels) {
+    if (!device.active) return 0;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    int fullChain = 1;
+    for (int side = width > height ? width : height; side > 1; side /= 2) fullChain++;
+    int levels = (mipLevels <= 0 || mipLevels > fullChain) ? fullChain : mipLevels;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, device.boundTexture);
+    return name;
+}
+
+void DeviceUpdateTexture(unsigned texture, int x, int y, int width, int height, const uint8_t* rgba) {
+    if (!device.active || !texture) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindTexture(GL_TEXTURE_2D, device.boundTexture);
+}
+
+void DeviceDeleteTexture(unsigned texture) {
+    if (!device.active || !texture) return;
+    if (device.boundTexture == texture) DeviceSetTexture(0);
+    GLuint name = texture;
+    glDeleteTextures(1, &name);
+}
+
+unsigned DeviceCreateBlockVertexArray(unsigned* buffer, int byteSize) {
+    *buffer = 0;
+    if (!device.active) return 0;
+    GLuint array = 0;
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(1, buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, *buffer);
+    glBufferData(GL_ARRAY_BUFFER, byteSize, nullptr, GL_STATIC_DRAW);
+    SetLayout(sizeof(BlockVertex), 3, 12, 16);
+    return array;
+}
+
+void DeviceUploadBuffer(unsigned buffer, const void* bytes, int byteSize) {
+    if (!device.active || !buffer) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, byteSize, bytes);
+}
+
+unsigned DeviceCreateMeshArray(const float* vertices, int vertexCount, const uint32_t* indices, int indexCount,
+                               unsigned buffers[2]) {
+    buffers[0] = buffers[1] = 0;
+    if (!device.active) return 0;
+    GLuint array = 0;
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * 20, vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCount) * 4, indices, GL_STATIC_DRAW);
+    SetLayout(20, 3, -1, 12);
+    return array;
+}
+
+void DeviceDeleteArray(unsigned vertexArray, const unsigned* buffers, int bufferCount) {
+    if (!device.active) return;
+    glBindVertexArray(0);
+    if (bufferCount > 0) glDeleteBuffers(bufferCount, buffers);
+    GLuint array = vertexArray;
+    if (array) glDeleteVertexArrays(1, &array);
+}
+
+int DeviceReadPicture(uint8_t* rgb) {
+    if (!device.active) return 0;
+    static uint8_t rows[ScreenWidth * ScreenHeight * 3];
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGB, GL_UNSIGNED_BYTE, rows);
+    const int rowBytes = ScreenWidth * 3;
+    for (int y = 0; y < ScreenHeight; y++) {
+        std::memcpy(rgb + y * rowBytes, rows + (ScreenHeight - 1 - y) * rowBytes, rowBytes);
+    }
+    return 1;
+}

@@ -1,0 +1,61 @@
+// The drawing device: Direct3D 8's operations with Direct3D's meaning on an
+// OpenGL 3.3 core context. Inside render/ only. Every call does nothing while
+// no device exists (the headless backend, or before CreateGraphics).
+#pragma once
+
+#include <cstdint>
+
+#include "render/d3dmath.h"
+#include "render/graphics.h"
+
+constexpr float FogStart = 5.0f;
+constexpr float FogEnd = 70.0f;
+
+enum PrimitiveKind : int {
+    TriangleList = 0,
+    TriangleFan = 1,
+    LineStrip = 2,
+};
+
+// Creates the context's objects: 1 ok, 0 no context, -1 the context lacks
+// what we need (shaders, framebuffer).
+int CreateDevice();
+void ReleaseDevice();
+int DeviceActive();
+
+// Frame: the picture is drawn into a 640 x 480 framebuffer; presenting scales
+// it to the window.
+void DeviceClear(int colourToo, uint32_t argb);
+void DevicePresent();
+
+// States, as Direct3D's render states of the same names.
+void DeviceSetFog(int on);
+void DeviceSetFogColour(int red, int green, int blue);
+void DeviceSetAlphaTest(int on);
+void DeviceSetTexture(unsigned glTexture);  // 0: no texture
+void DeviceSetWorld(const Matrix* world);
+void DeviceSetView(const Matrix* view);
+void DeviceSetProjection(const Matrix* projection);
+
+// Vertices passed with each call (DrawPrimitiveUP).
+void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount);
+void DeviceDraw2D(int kind, const Vertex2D* vertices, int vertexCount);
+// A vertex buffer's triangles (DrawPrimitive of a triangle list).
+void DeviceDrawVertexArray(unsigned vertexArray, int firstVertex, int triangleCount);
+// A mesh's triangles from its index list (DrawSubset).
+void DeviceDrawIndexed(unsigned vertexArray, int firstTriangle, int triangleCount);
+
+// Objects for the resource tables (0 on failure or without a device).
+unsigned DeviceCreateTexture(const uint8_t* rgba, int width, int height, int mipLevels);
+void DeviceUpdateTexture(unsigned texture, int x, int y, int width, int height, const uint8_t* rgba);
+void DeviceDeleteTexture(unsigned texture);
+// Vertex array over a buffer of 24-byte BlockVertex entries.
+unsigned DeviceCreateBlockVertexArray(unsigned* buffer, int byteSize);
+void DeviceUploadBuffer(unsigned buffer, const void* bytes, int byteSize);
+// Vertex array over 20-byte (x, y, z, u, v) vertices and 32-bit indices.
+unsigned DeviceCreateMeshArray(const float* vertices, int vertexCount, const uint32_t* indices, int indexCount,
+                               unsigned buffers[2]);
+void DeviceDeleteArray(unsigned vertexArray, const unsigned* buffers, int bufferCount);
+
+// The framebuffer's pixels, top row first, 640 x 480 x 3 bytes (RGB).
+int DeviceReadPicture(uint8_t* rgb);
