@@ -7,6 +7,7 @@
 
 #include "actors/camera.h"
 #include "actors/humans.h"
+#include "actors/player.h"
 #include "app/config.h"
 #include "app/random.h"
 #include "app/resources.h"
@@ -104,6 +105,8 @@ int StartUp() {
     otherListTop = 0;
     ShowSystemCursor(0);
     ClearScreenMessages();
+    hudMode = 0;
+    drawOwnBody = 0;
     selectedMission = 64;
     skyIndex = 1;
     if (!RunnerStartsMission()) StartMission(-1);
