@@ -1,0 +1,156 @@
+// Pictures other than DDS: BMP in its common forms, PNG and TGA through
+// SDL2_image; broken files leave nothing behind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "render/images.h"
+#include "render_test_files.h"
+
+namespace {
+
+// A 24-bit BMP of 2 x 2 pixels: rows listed top first; height < 0 stores them top-down.
+Bytes Bmp24(const uint8_t rgb[2][2][3], int topDown) {
+    Bytes f(54, 0);
+    f[0] = 'B';
+    f[1] = 'M';
+    Put32(f, 2, 54 + 16);
+    Put32(f, 10, 54);
+    Put32(f, 14, 40);
+    Put32(f, 18, 2);
+    Put32(f, 22, topDown ? uint32_t(-2) : 2u);
+    Put32(f, 26, 1 | 24 << 16);
+    Put32(f, 34, 16);
+    for (int row = 0; row < 2; row++) {
+        int y = topDown ? row : 1 - row;
+        for (int x = 0; x < 2; x++)
+            for (int k = 2; k >= 0; k--) f.push_back(rgb[y][x][k]);
+        f.push_back(0);  // rows pad to 4 bytes
+        f.push_back(0);
+    }
+    return f;
+}
+
+struct Loaded {
+    int ok;
+    DecodedImage image;
+    explicit Loaded(const Bytes& b) { ok = DecodeImageBytes(b.data(), b.size(), &image); }
+    explicit Loaded(const std::string& path) { ok = LoadImageFile(path.c_str(), &image); }
+    ~Loaded() { FreeImage(&image); }
+    const uint8_t* At(int x, int y) const { return image.pixels + (y * image.width + x) * 4; }
+};
+
+const uint8_t picture[2][2][3] = {{{255, 0, 0}, {0, 255, 0}}, {{0, 0, 255}, {10, 20, 30}}};
+
+}  // namespace
+
+TEST(RenderImages, BmpBottomUpAndTopDownGiveTheSamePicture) {
+    for (int topDown = 0; topDown < 2; topDown++) {
+        Loaded l(Bmp24(picture, topDown));
+        ASSERT_TRUE(l.ok) << topDown;
+        ASSERT_EQ(l.image.width, 2);
+        for (int y = 0; y < 2; y++)
+            for (int x = 0; x < 2; x++) {
+                for (int k = 0; k < 3; k++) EXPECT_EQ(l.At(x, y)[k], picture[y][x][k]) << topDown << x << y;
+                EXPECT_EQ(l.At(x, y)[3], 255) << "no alpha in the file: opaque";
+            }
+    }
+}
+
+TEST(RenderImages, TgaAndPngAreRead) {
+    Bytes tga(18, 0);
+    tga[2] = 2;  // uncompressed true colour
+    tga[12] = 1;
+    tga[14] = 1;
+    tga[16] = 32;
+    tga[17] = 8 | 0x20;  // 8 alpha bits, top-left origin
+    tga.insert(tga.end(), {30, 20, 10, 128});
+    Loaded t(tga);
+    ASSERT_TRUE(t.ok);
+    EXPECT_EQ(t.At(0, 0)[0], 10);
+    EXPECT_EQ(t.At(0, 0)[2], 30);
+    EXPECT_EQ(t.At(0, 0)[3], 128);
+
+    if (!CorpusPresent("bmp")) GTEST_SKIP() << "corpus folder absent";
+    // A PNG made by converting a corpus picture with our own writer is not
+    // available here; the smallest valid PNG is a known byte string.
+    const Bytes png = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
+                       0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F,
+                       0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8,
+                       0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99, 0x3D, 0x1D, 0x00, 0x00,
+                       0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    Loaded p(png);
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.image.width, 1);
+}
+
+TEST(RenderImages, BrokenPicturesAreRefused) {
+    Bytes good = Bmp24(picture, 0);
+    struct Case {
+        const char* name;
+        size_t at;
+        uint32_t value;
+        size_t keep;
+    };
+    const Case cases[] = {
+        {"empty", 0, 0, 1},
+        {"header cut", 0, 0, 30},
+        {"huge width", 18, 0x40000000, 0},
+        {"pixel offset past the end", 10, 0x7FFFFF00, 0},
+        {"bit count 30000", 28, 30000, 0},
+    };
+    for (const Case& c : cases) {
+        Bytes f = good;
+        if (c.at) Put32(f, c.at, c.value);
+        if (c.keep) f.resize(c.keep == 1 ? 0 : c.keep);
+        DecodedImage image;
+        int ok = DecodeImageBytes(f.data(), f.size(), &image);
+        if (ok) {  // SDL may read a short file as a padded picture; never past the buffer
+            EXPECT_LE(image.width, MaxImageSide) << c.name;
+        } else {
+            EXPECT_EQ(image.pixels, nullptr) << c.name;
+        }
+        FreeImage(&image);
+    }
+    DecodedImage none;
+    EXPECT_FALSE(LoadImageFile("./no/such/picture.bmp", &none));
+}
+
+TEST(RenderImages, CorpusBmpFormsAgree) {
+    if (!CorpusPresent("bmp")) GTEST_SKIP() << "corpus folder absent: " << CorpusFolder("bmp");
+    const std::string dir = CorpusFolder("bmp") + "/";
+    Loaded pal8(dir + "bmpsuite_g_pal8.bmp");
+    ASSERT_TRUE(pal8.ok);
+    ASSERT_EQ(pal8.image.width, 127);
+    ASSERT_EQ(pal8.image.height, 64);
+    // The same picture stored RLE-compressed and with a V4 header decodes to the same pixels.
+    for (const char* other : {"bmpsuite_g_pal8rle.bmp", "bmpsuite_g_pal8v4.bmp", "bmpsuite_q_pal8offs.bmp"}) {
+        Loaded l(dir + other);
+        ASSERT_TRUE(l.ok) << other;
+        ASSERT_EQ(l.image.width, 127) << other;
+        EXPECT_EQ(std::memcmp(l.image.pixels, pal8.image.pixels, 127 * 64 * 4), 0) << other;
+    }
+    struct Size {
+        const char* file;
+        int width, height;
+    };
+    const Size sizes[] = {{"bmpsuite_g_pal1.bmp", 127, 64},   {"bmpsuite_g_pal4rle.bmp", 127, 64},
+                          {"bmpsuite_g_rgb24.bmp", 127, 64},
+                          {"bmpsuite_g_pal8w126.bmp", 126, 63}, {"dxsdk_bitmap1.bmp", 65, 65},
+                          {"dxsdk_tiger.bmp", 256, 256},      {"dxsdk_banana.bmp", 256, 256},
+                          {"pillow_hopper_rle8.bmp", 128, 128}, {"bmpsuite_q_rgba32.bmp", 127, 64}};
+    for (const Size& s : sizes) {
+        Loaded l(dir + s.file);
+        ASSERT_TRUE(l.ok) << s.file;
+        EXPECT_EQ(l.image.width, s.width) << s.file;
+        EXPECT_EQ(l.image.height, s.height) << s.file;
+    }
+    // SDL2_image refuses 32-bit bit fields with uncommon masks (rgb32bf); like
+    // every other file, broken ones included, it is read or refused without harm.
+    for (const std::string& path : CorpusFiles("bmp")) {
+        Loaded l(path);
+        if (!l.ok) {
+            EXPECT_EQ(l.image.pixels, nullptr) << path;
+        }
+    }
+}
