@@ -33,7 +33,7 @@ static int AddOnIndex(const char* file) {
 
 int StartMissionDirectly(int row, const char* addOnFile) {
     if (row < 0) {
-        if (addOnFile == nullptr) return 0;
+        if (addOnFile == nullptr || addOnFile[0] == 0) return 0;
         const int index = AddOnIndex(addOnFile);
         if (index < 0) {
             ShowMessage("error", "add-on path too long or catalogue full: %s", addOnFile);
