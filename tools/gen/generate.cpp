@@ -1,0 +1,22 @@
+#include "generate.h"
+
+#include "human_models.h"
+#include "hud_pictures.h"
+#include "object_models.h"
+#include "output.h"
+#include "skins.h"
+#include "weapon_models.h"
+
+namespace gen {
+
+int GenerateAll(const std::string& outputFolder) {
+    OutputFolder out{outputFolder};
+    WriteHumanModels(out);
+    WriteWeaponModels(out);
+    WriteObjectModels(out);
+    WriteHudPictures(out);
+    WriteSkins(out);
+    return out.failures;
+}
+
+}  // namespace gen
