@@ -21,9 +21,9 @@ using namespace actorstest;
 namespace {
 
 // Binding bytes: indices into the key code table.
-constexpr uint8_t KeyUp = 0, KeyDown = 1, KeyLeft = 2, KeyRight = 3, KeyReturn = 15, KeySpace = 17;
+constexpr uint8_t KeyUp = 0, KeyDown = 1, KeyLeft = 2, KeyRight = 3, KeySpace = 17;
 constexpr uint8_t KeyMouseLeft = 18, KeyA = 32, KeyD = 35, KeyE = 36, KeyQ = 48, KeyR = 49, KeyS = 50,
-                  KeyW = 54, KeyX = 55, Key1 = 23, Key2 = 24, KeyG = 38, KeyF = 37, KeyC = 34;
+                  KeyW = 54, KeyX = 55, Key1 = 23, Key2 = 24, KeyG = 38, KeyC = 34;
 
 class Player : public ::testing::Test {
 protected:
