@@ -179,3 +179,44 @@ TEST(WorldCollision, SlideHeightModes) {
     EXPECT_EQ(reverted.z, 0.0f);
     EXPECT_EQ(reverted.y, 0.1f);
 }
+
+// The face test decides by the sign of a dot product away from the face
+// planes; right at them it must still agree with the angle rule itself.
+TEST(WorldCollision, FaceTestAgreesWithAngleRuleNearPlanes) {
+    Block tilted = MakeBox(0, 0, 0, 2, 2, 2);
+    for (int c = 0; c < 8; c++) {
+        tilted.cornerX[c] += tilted.cornerY[c] * 0.37f + tilted.cornerZ[c] * 0.11f;
+        tilted.cornerY[c] += tilted.cornerX[c] * 0.23f;
+    }
+    worldtest::UseBlocks({tilted});
+    auto angleRule = [](Vector3 p) {
+        for (int f = 0; f < 6; f++) {
+            Vector3 u = {faceCentres[f][0] - p.x, faceCentres[f][1] - p.y, faceCentres[f][2] - p.z};
+            Normalize(&u);
+            if (AngleBetween(u, {faceNormals[f][0], faceNormals[f][1], faceNormals[f][2]}) > 1.570796f) return 0;
+        }
+        return 1;
+    };
+    SeedRandom(3);
+    const float offsets[] = {0.0f, 1e-8f, 1e-7f, 3e-7f, 6e-7f, 1e-6f, 3e-6f, 1e-4f};
+    int inside = 0, mismatches = 0;
+    for (int i = 0; i < 20000; i++) {
+        int f = RandomNumber() % 6;
+        const int* d = faceCorners[f];
+        float s = static_cast<float>(RandomNumber()) / 32767.0f, t = static_cast<float>(RandomNumber()) / 32767.0f;
+        Vector3 p = {0, 0, 0};
+        float w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+        for (int k = 0; k < 4; k++) {
+            p.x += w[k] * blocks[0].cornerX[d[k]] * 0.1f;
+            p.y += w[k] * blocks[0].cornerY[d[k]] * 0.1f;
+            p.z += w[k] * blocks[0].cornerZ[d[k]] * 0.1f;
+        }
+        float offset = offsets[RandomNumber() % 8] * (RandomNumber() % 2 ? 1.0f : -1.0f);
+        p = {p.x + offset * faceNormals[f][0], p.y + offset * faceNormals[f][1], p.z + offset * faceNormals[f][2]};
+        int fast = PointInBlocks(p.x, p.y, p.z);
+        inside += fast;
+        mismatches += fast != angleRule(p);
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(inside, 1000);
+}

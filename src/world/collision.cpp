@@ -22,13 +22,23 @@ int BlocksInUse() { return blockCount < 0 ? 0 : (blockCount > MaxBlocks ? MaxBlo
 
 Vector3 FaceVector(const float (*table)[3], int g) { return {table[g][0], table[g][1], table[g][2]}; }
 
-// The point lies in front of the face (on the side its outward normal points
-// to), on its plane, or the face has no normal.
+// The rule: the angle between the face normal and the direction from the point
+// to the face centre is above RightAngle. That angle is only near pi/2 when the
+// point is within about 1e-6 of the face plane (relative to its distance from
+// the centre); everywhere else the sign of the dot product decides, without a
+// square root or acos. Comparisons with NaN fall through to the rule itself.
+constexpr float ClearCosine = 1e-6f;  // well above cos(RightAngle), about 3.1e-7
+
 int FaceRejects(int b, int f, Vector3 p) {
     int g = b * FacesPerBlock + f;
     Vector3 toCentre = {faceCentres[g][0] - p.x, faceCentres[g][1] - p.y, faceCentres[g][2] - p.z};
+    Vector3 n = FaceVector(faceNormals, g);
+    float dot = toCentre.x * n.x + toCentre.y * n.y + toCentre.z * n.z;
+    float lengthSquared = toCentre.x * toCentre.x + toCentre.y * toCentre.y + toCentre.z * toCentre.z;
+    float margin = ClearCosine * ClearCosine * lengthSquared;
+    if (dot * dot > margin) return dot < 0.0f;
     Normalize(&toCentre);
-    return AngleBetween(toCentre, FaceVector(faceNormals, g)) > RightAngle;
+    return AngleBetween(toCentre, n) > RightAngle;
 }
 
 int BlockContains(int b, Vector3 p) {
