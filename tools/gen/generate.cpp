@@ -5,6 +5,7 @@
 #include "object_models.h"
 #include "output.h"
 #include "skins.h"
+#include "sounds.h"
 #include "weapon_models.h"
 
 namespace gen {
@@ -16,6 +17,7 @@ int GenerateAll(const std::string& outputFolder) {
     WriteObjectModels(out);
     WriteHudPictures(out);
     WriteSkins(out);
+    WriteSounds(out);
     return out.failures;
 }
 
