@@ -2,11 +2,13 @@
 
 #include "human_models.h"
 #include "hud_pictures.h"
+#include "item_pictures.h"
 #include "object_models.h"
 #include "output.h"
 #include "skins.h"
 #include "sounds.h"
 #include "weapon_models.h"
+#include "world_pictures.h"
 
 namespace gen {
 
@@ -18,6 +20,11 @@ int GenerateAll(const std::string& outputFolder) {
     WriteHudPictures(out);
     WriteSkins(out);
     WriteSounds(out);
+    WriteWeaponPictures(out);
+    WriteObjectPictures(out);
+    WriteSkies(out);
+    WriteBlockTextures(out);
+    WriteBriefingPictures(out);
     return out.failures;
 }
 

@@ -88,8 +88,9 @@ void AddCylinder(Mesh& mesh, Vec3 start, Vec3 end, float radiusStart, float radi
     for (int i = 0; i < sides; i++) {
         Vec3 s0 = around(start, radiusStart, i), s1 = around(start, radiusStart, i + 1);
         Vec3 e0 = around(end, radiusEnd, i), e1 = around(end, radiusEnd, i + 1);
-        UvRect strip = SubRect(sideUv, static_cast<float>(i) / sides, 0.0f, static_cast<float>(i + 1) / sides, 1.0f);
-        AddQuad(mesh, e1, e0, s0, s1, UvRect{strip.u1, strip.v0, strip.u0, strip.v1});
+        // Seen from outside, the angle grows to the left, so u runs against it.
+        float f0 = 1.0f - static_cast<float>(i + 1) / sides, f1 = 1.0f - static_cast<float>(i) / sides;
+        AddQuad(mesh, e1, e0, s0, s1, SubRect(sideUv, f0, 0.0f, f1, 1.0f));
         float t0 = 2.0f * Pi * i / sides, t1 = 2.0f * Pi * (i + 1) / sides;
         float u0 = cu + std::cos(t0) * hu, v0 = cv + std::sin(t0) * hv;
         float u1 = cu + std::cos(t1) * hu, v1 = cv + std::sin(t1) * hv;

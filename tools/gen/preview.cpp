@@ -10,7 +10,7 @@ namespace {
 
 Vec3 ToView(Vec3 p, float yaw, float pitch) {
     p = RotateY(p, -yaw);
-    return RotateX(p, -pitch);
+    return RotateX(p, pitch);
 }
 
 struct Projected {
