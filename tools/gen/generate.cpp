@@ -1,5 +1,7 @@
 #include "generate.h"
 
+#include <filesystem>
+
 #include "human_models.h"
 #include "hud_pictures.h"
 #include "item_pictures.h"
@@ -14,6 +16,8 @@ namespace gen {
 
 int GenerateAll(const std::string& outputFolder) {
     OutputFolder out{outputFolder};
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(outputFolder) / "addon", error);  // scanned for add-ons
     WriteHumanModels(out);
     WriteWeaponModels(out);
     WriteObjectModels(out);
