@@ -138,14 +138,15 @@ TEST(RenderImages, CorpusBmpFormsAgree) {
                           {"bmpsuite_g_rgb24.bmp", 127, 64},
                           {"bmpsuite_g_pal8w126.bmp", 126, 63}, {"dxsdk_bitmap1.bmp", 65, 65},
                           {"dxsdk_tiger.bmp", 256, 256},      {"dxsdk_banana.bmp", 256, 256},
-                          {"pillow_hopper_rle8.bmp", 128, 128}, {"bmpsuite_q_rgba32.bmp", 127, 64}};
+                          {"pillow_hopper_rle8.bmp", 128, 128}};
     for (const Size& s : sizes) {
         Loaded l(dir + s.file);
         ASSERT_TRUE(l.ok) << s.file;
         EXPECT_EQ(l.image.width, s.width) << s.file;
         EXPECT_EQ(l.image.height, s.height) << s.file;
     }
-    // SDL2_image refuses 32-bit bit fields with uncommon masks (rgb32bf); like
+    // SDL2_image refuses 32-bit bit fields with uncommon masks (rgb32bf,
+    // rgba32 with its V5 header); like
     // every other file, broken ones included, it is read or refused without harm.
     for (const std::string& path : CorpusFiles("bmp")) {
         Loaded l(path);
