@@ -116,6 +116,10 @@ TEST_F(DirectStart, MissingMapEndsTheRunWithItsMessage) {
     const ProgramResult r = RunInFolder(folder, gameProgram + " --headless --frames 5 --mission 0");
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("block data open failed"), std::string::npos) << r.output;
+    // The opening mission at start-up: its missing files end the program too.
+    const ProgramResult opening = RunInFolder(folder, gameProgram + " --headless --frames 5");
+    EXPECT_EQ(opening.exitCode, 1) << opening.output;
+    EXPECT_NE(opening.output.find("point data open failed"), std::string::npos) << opening.output;
 }
 
 }  // namespace

@@ -199,6 +199,17 @@ TEST_F(SetUpMission, AddOnPathsSplitAtTheLastBackslash) {
     EXPECT_EQ(missionLoadFailed, 0);
     EXPECT_EQ(blockCount, 2);
     EXPECT_EQ(playerIndex, 0);
+    // A bare file name is read from the current folder.
+    WriteBytes(folder + "bare.bd1", BlockFile({Floor(), Floor(), Floor()}));
+    WriteBytes(folder + "bare.pd1", PointFile({}));
+    std::snprintf(addOnBlockPath, sizeof addOnBlockPath, "bare.bd1");
+    std::snprintf(addOnPointPath, sizeof addOnPointPath, "bare.pd1");
+    {
+        WorkingFolder here(folder);
+        StartMission(0);
+    }
+    EXPECT_EQ(missionLoadFailed, 0);
+    EXPECT_EQ(blockCount, 3);
     // Demo set-up (-1) always takes the standard row even with the add-on list shown.
     WriteBytes(folder + "data/map0/tr.pd1", PointFile({}));
     {

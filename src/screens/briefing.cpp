@@ -150,8 +150,7 @@ void OpenAddOnBriefing(int index) {
 }  // namespace
 
 void LoadAddOnObject(const char* path) {
-    // The mesh slot keeps its old model until a new one is loaded: the graphics
-    // layer offers no release of a single mesh slot yet.
+    LoadMesh(nullptr, AddOnObjectMeshSlot);  // no file: the slot is left empty
     ReleaseTexture(AddOnObjectTextureSlot);
     SoundRelease(AddOnSoundId);
     FILE* f = OpenGameFile(path, "rb");

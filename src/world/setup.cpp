@@ -58,7 +58,8 @@ void LoadAddOnFile(const char* path, void (*loader)(const char*, const char*)) {
     char directory[PathSize];
     char file[PathSize];
     SplitPath(path, directory, file, PathSize - 1);
-    std::strcat(directory, "\\");
+    // A bare file name stays in the current folder rather than the root.
+    if (directory[0] != 0) std::strcat(directory, "\\");
     loader(directory, file);
 }
 
