@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/camera.h"
 #include "platform/platform.h"
 #include "render/device.h"
 #include "render/draw2d.h"
@@ -15,6 +16,8 @@
 #include "render/graphics.h"
 #include "render/images.h"
 #include "render/scene.h"
+#include "screens/screens.h"
+#include "world/blocks.h"
 
 namespace {
 
@@ -262,4 +265,41 @@ TEST_F(RenderDisplay, ScreenshotSavesThePresentedPicture) {
     EXPECT_EQ(left[2], 50);
     EXPECT_EQ(right[0], 15);
     FreeImage(&shot);
+}
+
+TEST_F(RenderDisplay, PlayingFrameDrawsTheSkyFirstAndSkipsItForSkyZero) {
+    const char* dome = "xof 0303txt 0032\nMesh {\n 4;\n -2.0;2.0;1.0;, 2.0;2.0;1.0;, 2.0;-2.0;1.0;, -2.0;-2.0;1.0;;\n"
+                       " 1;\n 4;0,1,2,3;;\n MeshTextureCoords { 4; 0;0;, 1;0;, 1;1;, 0;1;; }\n}\n";
+    std::string meshPath = TempPath("dome.x");
+    std::ofstream(meshPath) << dome;
+    LoadMesh(meshPath.c_str(), SkyMeshSlot);
+    std::string skyPath = WriteBmp("sky.bmp", 4, [](int, int) { return 0x3050A0u; });
+    ASSERT_TRUE(LoadTexture(35, skyPath.c_str(), 1));
+    // One block face 5 units ahead (nearer than the dome, which is 20 away).
+    int handle = CreateVertexBuffer(6 * 24);
+    auto* v = static_cast<BlockVertex*>(LockVertexBuffer(handle));
+    BlockVertex c[4] = {{-10, 10, 50, 0xFFE9E9E9, 0, 0}, {10, 10, 50, 0xFFE9E9E9, 1, 0},
+                        {10, -10, 50, 0xFFE9E9E9, 1, 1}, {-10, -10, 50, 0xFFE9E9E9, 0, 1}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; i++) v[i] = c[order[i]];
+    UnlockVertexBuffer(handle);
+    for (int t = 0; t < BlockTextureCount; t++) blockVertexLists[t] = -1, faceCountByTexture[t] = 0;
+    blockVertexLists[0] = handle;
+    faceCountByTexture[0] = 1;
+    ReleaseTexture(0);
+    cameraX = cameraY = cameraZ = cameraYaw = cameraPitch = cameraRoll = 0.0f;
+    screenState = Playing;
+    skyIndex = 1;
+    RenderFrame();
+    Read();
+    EXPECT_EQ(Pixel(320, 240), 0xE9E9E9u) << "the block over the sky (within 5 units: no fog)";
+    EXPECT_EQ(Pixel(5, 5), 0x3050A0u) << "the sky, without fog";
+    skyIndex = 0;
+    RenderFrame();
+    Read();
+    EXPECT_EQ(Pixel(5, 5), 0x0F0F0Fu) << "no sky: the clear colour";
+    EXPECT_EQ(Pixel(320, 240), 0xE9E9E9u);
+    blockVertexLists[0] = -1;
+    ReleaseVertexBuffer(handle);
+    ReleaseMeshes();
 }
