@@ -88,7 +88,10 @@ TEST(RunnerOptions, UsageErrors) {
 class ProgramTest : public ::testing::Test {
 protected:
     std::string folder = MakeTempFolder("run");
-    void SetUp() override { WriteWholeFile(folder + "/config.dat", DefaultConfigBytes()); }
+    void SetUp() override {
+        WriteWholeFile(folder + "/config.dat", DefaultConfigBytes());
+        WriteEmptyMenuMissions(folder);
+    }
     ProgramResult Run(const std::string& options) { return RunInFolder(folder, gameProgram + " " + options); }
 };
 
@@ -134,6 +137,14 @@ TEST_F(ProgramTest, SameSeedAndInputGiveIdenticalTraces) {
     std::string a = ReadWholeFile(folder + "/a.jsonl");
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, ReadWholeFile(folder + "/b.jsonl"));
+}
+
+TEST_F(ProgramTest, AMissingOpeningMapEndsTheRunAfterItsMessage) {
+    std::remove((folder + "/data/map10/temp.bd1").c_str());
+    ProgramResult r = Run("--headless --frames 50 --trace trace.jsonl");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("error: block data open failed"), std::string::npos) << r.output;
+    EXPECT_EQ(ReadWholeFile(folder + "/trace.jsonl"), "") << "no frame runs after a fatal start-up error";
 }
 
 TEST_F(ProgramTest, BadInputScriptIsRefusedWithItsLine) {

@@ -10,6 +10,7 @@ namespace {
 TEST(ProgramWindow, RunsPacedFramesAndEnds) {
     std::string folder = MakeTempFolder("window");
     WriteWholeFile(folder + "/config.dat", DefaultConfigBytes());
+    WriteEmptyMenuMissions(folder);
     ProgramResult r = RunInFolder(folder, std::string(TORVANE_GAME_DIR) + "/torvane --frames 20 --timing --dump s.json");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("frame period over 19 frames"), std::string::npos) << r.output;

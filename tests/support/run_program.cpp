@@ -44,3 +44,24 @@ std::string DefaultConfigBytes() {
                                      30, 0, 0, 1, 0, 0, 0, 0};
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
+
+#include <sys/stat.h>
+
+#include "world_fixture.h"
+
+void WriteEmptyMenuMissions(const std::string& folder) {
+    struct Mission {
+        const char* map;
+        const char* points;
+    } missions[] = {{"map10", "op"},  {"map2", "demo"}, {"map8", "demo"}, {"map7", "demo"},
+                    {"map4", "demo"}, {"map5", "demo"}, {"map16", "demo"}};
+    mkdir((folder + "/data").c_str(), 0755);
+    std::vector<uint8_t> floor = worldtest::BlockFileBytes({worldtest::MakeBox(-20, -1, -20, 20, 0, 20)});
+    std::vector<uint8_t> nobody = worldtest::PointFileBytes({});
+    for (const Mission& m : missions) {
+        std::string dir = folder + "/data/" + m.map;
+        mkdir(dir.c_str(), 0755);
+        worldtest::WriteFile(dir + "/temp.bd1", floor);
+        worldtest::WriteFile(dir + "/" + m.points + ".pd1", nobody);
+    }
+}

@@ -16,3 +16,6 @@ std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 // A 47-byte config.dat with default bindings, sound off.
 std::string DefaultConfigBytes();
+// A floor with nobody on it for the opening (map10 "op") and the six list demos,
+// so the program can run its screens without the generated data.
+void WriteEmptyMenuMissions(const std::string& folder);
