@@ -38,7 +38,8 @@ enum class Change {
     NoPointFile,
     PointCount,     // stored point count = value
     MifGood,
-    MifNoBackslash,
+    MifNoBackslash,  // the block file named with "/" only
+    MifLongPath,
     MifShort,
     MifWithObject,  // add-on object named; point 7 made kind 12
 };
@@ -135,7 +136,8 @@ std::string WriteMission(const std::string& folder, const MissionFiles& m, const
     for (int t = 0; t < BlockTextureCount; t++) {
         if (t != m.missingTexture) worldtest::WriteText(dir + "tex" + std::to_string(t) + ".bmp", "");
     }
-    std::string blockLine = row.change == Change::MifNoBackslash ? "temp.bd1" : "m\\temp.bd1";
+    std::string blockLine = row.change == Change::MifNoBackslash ? "m/temp.bd1" : "m\\temp.bd1";
+    if (row.change == Change::MifLongPath) blockLine = "m\\" + std::string(120, '.') + "\\..\\temp.bd1";
     std::string mif = "Name\nDisplay name\n" + blockLine + "\nm\\base.pd1\n";
     if (row.change != Change::MifShort) {
         mif += "1\n0\n";
@@ -144,7 +146,8 @@ std::string WriteMission(const std::string& folder, const MissionFiles& m, const
     }
     worldtest::WriteText(folder + "x.mif", mif);
     int viaMif = row.change == Change::MifGood || row.change == Change::MifNoBackslash ||
-                 row.change == Change::MifShort || row.change == Change::MifWithObject;
+                 row.change == Change::MifShort || row.change == Change::MifWithObject ||
+                 row.change == Change::MifLongPath;
     return viaMif ? "check x.mif" : "check m base";
 }
 
@@ -213,7 +216,9 @@ const BrokenMission brokenMissions[] = {
     {"pointFileShort", Change::PointCount, 0, 15, "count 15 announces more points than the file holds (14)", 1},
     {"pointCountAbove200", Change::AddPoints, 0, 187, "m/base.pd1: count 201 above 200", 1},
     // The add-on mission file.
-    {"addOnPathWithoutFolder", Change::MifNoBackslash, 0, 0, "x.mif: line 3: path \"temp.bd1\" has no backslash", 1},
+    // With no backslash the map is read as named, but its textures from the current folder.
+    {"addOnPathWithSlashes", Change::MifNoBackslash, 0, 0, "m/temp.bd1: texture 0: \"tex0.bmp\" not found", 1},
+    {"addOnPathTooLong", Change::MifLongPath, 0, 0, "x.mif: line 3: path longer than 127 characters", 1},
     {"addOnFileShort", Change::MifShort, 0, 0, "x.mif: has 4 lines", 1},
 };
 

@@ -12,14 +12,17 @@ namespace {
 constexpr size_t MifPathLimit = 127;  // characters of a path line the game keeps
 constexpr int MifLinesNeeded = 7;
 
-// The game splits an add-on's path at its last backslash and opens
-// directory + "\" + file name: a path with no backslash lands at the root.
+// As mission set-up opens an add-on's files: split at the last backslash,
+// directory + "\\" + file name; a path with no backslash is read from the
+// current folder as it stands.
 std::string GamePathOf(const std::string& line, std::string* folder) {
     size_t cut = line.rfind('\\');
-    std::string directory = cut == std::string::npos ? "" : line.substr(0, cut);
-    std::string file = cut == std::string::npos ? line : line.substr(cut + 1);
-    *folder = directory + "\\";
-    return *folder + file;
+    if (cut == std::string::npos) {
+        *folder = "";
+        return line;
+    }
+    *folder = line.substr(0, cut) + "\\";
+    return *folder + line.substr(cut + 1);
 }
 
 std::string MessagePathOf(const std::string& pointPath) {
@@ -46,18 +49,14 @@ int ReadMifLines(const std::string& path, std::vector<std::string>* lines) {
     return 1;
 }
 
-// One of the mif's path lines: usable as written, and where the game looks.
+// One of the mif's path lines, and where the game looks for it.
 std::string MifPath(const std::string& mif, const std::string& line, int number, std::string* folder,
                     std::vector<Finding>* findings) {
-    std::string where = "line " + std::to_string(number);
-    if (line.size() > MifPathLimit) AddFinding(findings, mif, where, "path longer than 127 characters: the game cuts it and misreads the lines after it", 1);
-    std::string gamePath = GamePathOf(line, folder);
-    if (line.find('\\') != std::string::npos) return gamePath;
-    AddFinding(findings, mif, where, "path \"" + line + "\" has no backslash: the game looks for \"" + gamePath + "\" at the root", 1);
-    // Go on with the path as written, so the rest of the mission is still checked.
-    size_t slash = line.rfind('/');
-    *folder = slash == std::string::npos ? "" : line.substr(0, slash + 1);
-    return line;
+    if (line.size() > MifPathLimit) {
+        AddFinding(findings, mif, "line " + std::to_string(number),
+                   "path longer than 127 characters: the game cuts it and misreads the lines after it", 1);
+    }
+    return GamePathOf(line, folder);
 }
 
 int MissionFromMif(const std::string& mif, MissionFiles* mission, std::vector<Finding>* findings) {
