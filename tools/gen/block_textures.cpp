@@ -372,6 +372,15 @@ const MapTheme mapThemes[] = {
 
 }  // namespace
 
+bool MapThemeTextures(int folder, std::array<std::string, 10>* names) {
+    for (const MapTheme& theme : mapThemes) {
+        if (theme.folder != folder) continue;
+        for (size_t i = 0; i < names->size(); i++) (*names)[i] = theme.textures[i];
+        return true;
+    }
+    return false;
+}
+
 Image PaintBlockTexture(const char* name) {
     Image img = MakeImage(Size, Size, Rgb(128, 128, 128));
     for (const NamedTexture& t : blockTextures)

@@ -5,6 +5,7 @@
 #include "human_models.h"
 #include "hud_pictures.h"
 #include "item_pictures.h"
+#include "maps_write.h"
 #include "object_models.h"
 #include "output.h"
 #include "skins.h"
@@ -29,6 +30,7 @@ int GenerateAll(const std::string& outputFolder) {
     WriteSkies(out);
     WriteBlockTextures(out);
     WriteBriefingPictures(out);
+    WriteMapsAndMissions(out, DefaultContentFolder());  // after the pictures its briefings name
     return out.failures;
 }
 
