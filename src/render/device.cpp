@@ -48,25 +48,36 @@ void main() {
 }
 )";
 
-const char* fragmentShaderText = R"(#version 330 core
+// Two programs, with and without the alpha test: a shader that may discard
+// keeps a software rasterizer from testing depth early.
+const char* fragmentShaderHeads[2] = {"#version 330 core\n", "#version 330 core\n#define ALPHA_TEST\n"};
+const char* fragmentShaderText = R"(
 in vec4 vertexColour;
 in vec2 vertexTexCoord;
 in float fogFactor;
 uniform sampler2D picture;
-uniform int alphaTest;
 uniform vec3 fogColour;
 out vec4 fragment;
 void main() {
     vec4 c = texture(picture, vertexTexCoord) * vertexColour;
-    if (alphaTest != 0 && c.a * 255.0 < 1.5) discard;
+#ifdef ALPHA_TEST
+    if (c.a * 255.0 < 1.5) discard;  // passes when the 8-bit alpha is greater than 1
+#endif
     fragment = vec4(mix(fogColour, c.rgb, fogFactor), c.a);
 }
 )";
 
+struct ShaderProgram {
+    GLuint name;
+    GLint worldViewAt, projectionAt, pretransformedAt, fogOnAt, fogColourAt;
+};
+
 struct DeviceState {
     int active;
-    GLuint program;
-    GLint worldViewAt, projectionAt, pretransformedAt, fogOnAt, alphaTestAt, fogColourAt;
+    ShaderProgram programs[2];  // without and with the alpha test
+    int alphaTest;
+    Matrix projection;
+    float fogColour[3];
     GLuint framebuffer, colourBuffer, depthBuffer;
     GLuint whiteTexture;
     GLuint stream3D, streamArray3D, stream2D, streamArray2D;
@@ -78,9 +89,10 @@ struct DeviceState {
 
 DeviceState device;
 
-GLuint CompileShader(GLenum kind, const char* text) {
+GLuint CompileShader(GLenum kind, const char* head, const char* text) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &text, nullptr);
+    const char* parts[2] = {head, text};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -91,30 +103,30 @@ GLuint CompileShader(GLenum kind, const char* text) {
     return shader;
 }
 
-int BuildProgram() {
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexShaderText);
-    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentShaderText);
+int BuildProgram(ShaderProgram* program, int alphaTest) {
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, "", vertexShaderText);
+    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentShaderHeads[alphaTest], fragmentShaderText);
     if (!vs || !fs) return 0;
-    device.program = glCreateProgram();
-    glAttachShader(device.program, vs);
-    glAttachShader(device.program, fs);
-    glLinkProgram(device.program);
+    GLuint p = program->name = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(device.program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) return 0;
-    GLuint p = device.program;
-    device.worldViewAt = glGetUniformLocation(p, "worldView");
-    device.projectionAt = glGetUniformLocation(p, "projection");
-    device.pretransformedAt = glGetUniformLocation(p, "pretransformed");
-    device.fogOnAt = glGetUniformLocation(p, "fogOn");
-    device.alphaTestAt = glGetUniformLocation(p, "alphaTest");
-    device.fogColourAt = glGetUniformLocation(p, "fogColour");
+    program->worldViewAt = glGetUniformLocation(p, "worldView");
+    program->projectionAt = glGetUniformLocation(p, "projection");
+    program->pretransformedAt = glGetUniformLocation(p, "pretransformed");
+    program->fogOnAt = glGetUniformLocation(p, "fogOn");
+    program->fogColourAt = glGetUniformLocation(p, "fogColour");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "picture"), 0);
     return 1;
 }
+
+const ShaderProgram& Current() { return device.programs[device.alphaTest]; }
 
 int BuildFramebuffer() {
     glGenFramebuffers(1, &device.framebuffer);
@@ -180,13 +192,24 @@ void InitialStates() {
 void UploadWorldView() {
     Matrix worldView;
     MatrixMultiply(&worldView, &device.world, &device.view);
-    glUniformMatrix4fv(device.worldViewAt, 1, GL_TRUE, &worldView.m[0][0]);
+    glUniformMatrix4fv(Current().worldViewAt, 1, GL_TRUE, &worldView.m[0][0]);
+}
+
+// Every uniform of the program now in use, after switching programs.
+void UploadAll() {
+    const ShaderProgram& p = Current();
+    glUseProgram(p.name);
+    UploadWorldView();
+    glUniformMatrix4fv(p.projectionAt, 1, GL_TRUE, &device.projection.m[0][0]);
+    glUniform1i(p.pretransformedAt, device.pretransformed);
+    glUniform1i(p.fogOnAt, device.fogOn);
+    glUniform3f(p.fogColourAt, device.fogColour[0], device.fogColour[1], device.fogColour[2]);
 }
 
 void UsePretransformed(int on) {
     if (device.pretransformed == on) return;
     device.pretransformed = on;
-    glUniform1i(device.pretransformedAt, on);
+    glUniform1i(Current().pretransformedAt, on);
 }
 
 GLenum PrimitiveMode(int kind) {
@@ -216,7 +239,8 @@ int CreateDevice() {
     if (!CreateGraphicsContext()) return 0;
     if (epoxy_gl_version() < 33) return -1;
     device = DeviceState{};
-    if (!BuildProgram() || !BuildFramebuffer()) return -1;
+    if (!BuildProgram(&device.programs[1], 1) || !BuildProgram(&device.programs[0], 0)) return -1;
+    if (!BuildFramebuffer()) return -1;
     BuildStream(&device.stream3D, &device.streamArray3D, sizeof(BlockVertex), 3);
     BuildStream(&device.stream2D, &device.streamArray2D, sizeof(Vertex2D), 4);
     device.active = 1;
@@ -234,7 +258,8 @@ void ReleaseDevice() {
     glDeleteFramebuffers(1, &device.framebuffer);
     GLuint renderbuffers[2] = {device.colourBuffer, device.depthBuffer};
     glDeleteRenderbuffers(2, renderbuffers);
-    glDeleteProgram(device.program);
+    glDeleteProgram(device.programs[0].name);
+    glDeleteProgram(device.programs[1].name);
     device = DeviceState{};
     DestroyGraphicsContext();
 }
@@ -269,16 +294,21 @@ void DevicePresent() {
 void DeviceSetFog(int on) {
     if (!device.active || device.fogOn == on) return;
     device.fogOn = on;
-    glUniform1i(device.fogOnAt, on);
+    glUniform1i(Current().fogOnAt, on);
 }
 
 void DeviceSetFogColour(int red, int green, int blue) {
     if (!device.active) return;
-    glUniform3f(device.fogColourAt, float(red) / 255.0f, float(green) / 255.0f, float(blue) / 255.0f);
+    device.fogColour[0] = float(red) / 255.0f;
+    device.fogColour[1] = float(green) / 255.0f;
+    device.fogColour[2] = float(blue) / 255.0f;
+    glUniform3f(Current().fogColourAt, device.fogColour[0], device.fogColour[1], device.fogColour[2]);
 }
 
 void DeviceSetAlphaTest(int on) {
-    if (device.active) glUniform1i(device.alphaTestAt, on);
+    if (!device.active || device.alphaTest == (on != 0)) return;
+    device.alphaTest = on != 0;
+    UploadAll();
 }
 
 void DeviceSetTexture(unsigned glTexture) {
@@ -302,7 +332,9 @@ void DeviceSetView(const Matrix* view) {
 }
 
 void DeviceSetProjection(const Matrix* projection) {
-    if (device.active) glUniformMatrix4fv(device.projectionAt, 1, GL_TRUE, &projection->m[0][0]);
+    if (!device.active) return;
+    device.projection = *projection;
+    glUniformMatrix4fv(Current().projectionAt, 1, GL_TRUE, &projection->m[0][0]);
 }
 
 void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount) {

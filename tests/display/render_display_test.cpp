@@ -303,3 +303,17 @@ TEST_F(RenderDisplay, PlayingFrameDrawsTheSkyFirstAndSkipsItForSkyZero) {
     ReleaseVertexBuffer(handle);
     ReleaseMeshes();
 }
+
+TEST_F(RenderDisplay, AlphaTestPassesOnlyAlphaAboveOne) {
+    DeviceSetFog(1);  // states carried over to the alpha-tested program
+    DeviceSetFog(0);
+    DeviceSetAlphaTest(1);
+    FillRect(10, 10, 20, 20, 255, 255, 255, 1);
+    FillRect(30, 10, 40, 20, 255, 255, 255, 2);
+    DeviceSetAlphaTest(0);
+    FillRect(50, 10, 60, 20, 255, 255, 255, 1);
+    Read();
+    EXPECT_EQ(Pixel(15, 15), 0x0F0F0Fu) << "alpha 1 fails \"greater than 1\"";
+    EXPECT_NE(Pixel(35, 15), 0x0F0F0Fu);
+    EXPECT_NE(Pixel(55, 15), 0x0F0F0Fu) << "alpha test off: blended, if faintly";
+}
