@@ -75,7 +75,7 @@ int ManualClockInUse();
 // ---- message box ----------------------------------------------------------
 // Modal when a display is available, otherwise "CAPTION: text" on standard error.
 void PlatformMessageBox(const char* caption, const char* text);
-// Automated runs (tests, the runner with --frames) never wait on a dialog.
+// Off by default (tests, automated runs): only the game as played turns them on.
 void SetMessageBoxesModal(int modal);
 
 // ---- files ----------------------------------------------------------------

@@ -13,7 +13,7 @@ namespace {
 int backend = BackendWindow;
 int started;
 int videoStarted;
-int modalBoxes = 1;
+int modalBoxes;  // off unless the program turns them on: tests never wait on a dialog
 SDL_Window* window;
 SDL_GLContext glContext;
 int windowFocused;

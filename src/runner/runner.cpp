@@ -123,8 +123,8 @@ int RunnerOpen(char* error, size_t errorSize) {
         traceFile = std::fopen(runnerOptions.traceFile, "wb");
         if (!traceFile) return std::snprintf(error, errorSize, "cannot write trace %s", runnerOptions.traceFile), 0;
     }
-    // Automated runs never stop on a dialog.
-    if (runnerOptions.frames || runnerOptions.headless) SetMessageBoxesModal(0);
+    // A player sees dialogs; automated runs never stop on one.
+    SetMessageBoxesModal(runnerOptions.frames || runnerOptions.headless ? 0 : 1);
     return 1;
 }
 
