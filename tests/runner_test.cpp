@@ -68,6 +68,8 @@ TEST(RunnerOptions, UsageErrors) {
         {{"torvane", "--mission", "65"}, "--mission needs a row from 0 to 64"},
         {{"torvane", "--mission", "3", "--addon", "a.mif"}, "--mission and --addon exclude each other"},
         {{"torvane", "--trace"}, "--trace needs a file"},
+        {{"torvane", "--screenshot", "shot.png"}, "--screenshot needs N:FILE with a frame N from 1 (at most 16)"},
+        {{"torvane", "--screenshot", "0:shot.png"}, "--screenshot needs N:FILE with a frame N from 1 (at most 16)"},
     };
     for (const Case& c : cases) {
         char error[200];
@@ -145,6 +147,11 @@ TEST_F(ProgramTest, AMissingOpeningMapEndsTheRunAfterItsMessage) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("error: block data open failed"), std::string::npos) << r.output;
     EXPECT_EQ(ReadWholeFile(folder + "/trace.jsonl"), "") << "no frame runs after a fatal start-up error";
+}
+
+TEST_F(ProgramTest, HeadlessScreenshotsSaveNothing) {
+    ASSERT_EQ(Run("--headless --frames 3 --screenshot 2:shot.png").exitCode, 0);
+    EXPECT_EQ(ReadWholeFile(folder + "/shot.png"), "");
 }
 
 TEST_F(ProgramTest, BadInputScriptIsRefusedWithItsLine) {

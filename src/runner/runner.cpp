@@ -7,6 +7,7 @@
 
 #include "app/shell.h"
 #include "platform/platform.h"
+#include "render/graphics.h"
 #include "runner/input_script.h"
 #include "runner/state.h"
 
@@ -24,6 +25,7 @@ const char* const runnerUsage =
     "                        '<frame> cursor <x> <y>'\n"
     "  --trace FILE          one JSON state per frame (JSON Lines)\n"
     "  --dump FILE           one JSON state after the last frame\n"
+    "  --screenshot N:FILE   save the picture presented in frame N as PNG (repeatable)\n"
     "  --timing              print the frame period (mean and worst) at the end\n"
     "  --help                this text\n";
 
@@ -61,6 +63,33 @@ int CopyPath(char* to, const char* from) {
     return 1;
 }
 
+// "N:FILE" into the next screenshot request.
+int AddScreenshot(const char* value) {
+    RunnerOptions& o = runnerOptions;
+    const char* colon = std::strchr(value, ':');
+    if (!colon || o.screenshotCount >= ScreenshotMax || colon - value > 10) return 0;
+    char frameText[12];
+    std::memcpy(frameText, value, size_t(colon - value));
+    frameText[colon - value] = 0;
+    long frame = 0;
+    if (!ParseNumber(frameText, 1, 2000000000L, &frame)) return 0;
+    ScreenshotRequest& r = o.screenshots[o.screenshotCount];
+    if (!CopyPath(r.file, colon + 1)) return 0;
+    r.frame = int(frame);
+    o.screenshotCount++;
+    return 1;
+}
+
+void TakeScreenshots() {
+    for (int i = 0; i < runnerOptions.screenshotCount; i++) {
+        const ScreenshotRequest& r = runnerOptions.screenshots[i];
+        if (r.frame != runnerFrame) continue;
+        // Headless runs draw nothing: there is no picture to save.
+        if (PlatformBackendInUse() == BackendHeadless) continue;
+        if (!SaveScreenshot(r.file)) std::fprintf(stderr, "torvane: could not save the screenshot %s\n", r.file);
+    }
+}
+
 // One option with its value (value may be null for flags). 1 ok, 0 bad.
 int ApplyOption(const char* name, const char* value, char* error, size_t errorSize) {
     RunnerOptions& o = runnerOptions;
@@ -83,6 +112,8 @@ int ApplyOption(const char* name, const char* value, char* error, size_t errorSi
         if (!value || !CopyPath(o.traceFile, value)) return std::snprintf(error, errorSize, "--trace needs a file"), 0;
     } else if (!std::strcmp(name, "--dump")) {
         if (!value || !CopyPath(o.dumpFile, value)) return std::snprintf(error, errorSize, "--dump needs a file"), 0;
+    } else if (!std::strcmp(name, "--screenshot")) {
+        if (!value || !AddScreenshot(value)) return std::snprintf(error, errorSize, "--screenshot needs N:FILE with a frame N from 1 (at most %d)", ScreenshotMax), 0;
     } else {
         return std::snprintf(error, errorSize, "unknown option %s", name), 0;
     }
@@ -135,6 +166,7 @@ void RunnerBeforeFrame() { ApplyInputEvents(runnerFrame + 1); }
 void RunnerAfterFrame() {
     runnerFrame++;
     if (runnerOptions.timing) MeasureFramePeriod();
+    TakeScreenshots();
     if (traceFile) WriteStateLine(traceFile);
     if (runnerOptions.frames && runnerFrame >= runnerOptions.frames) running = 0;
 }
