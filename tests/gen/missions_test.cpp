@@ -10,6 +10,7 @@
 
 #include <sys/wait.h>
 
+#include "generated_missions.h"
 #include "map_blocks.h"
 #include "map_content.h"
 
@@ -119,17 +120,7 @@ TEST(MissionNames, BecomeIdsAndLinks) {
 
 // ---- the generated missions in the game folder ---------------------------------
 
-struct Mission {
-    int row;  // -1: the add-on
-    const char* folder;
-    const char* base;
-};
-
-const Mission missions[] = {
-    {0, "data/map0", "tr"},     {27, "data/map10", "kt"},   {33, "data/map10", "ext"},  {44, "data/map10", "ext2"},
-    {58, "data/map2", "demo"},  {59, "data/map8", "demo"},  {60, "data/map7", "demo"},  {61, "data/map4", "demo"},
-    {62, "data/map5", "demo"},  {63, "data/map16", "demo"}, {64, "data/map10", "op"},   {-1, "addon/depot.mif", ""},
-};
+using Mission = GeneratedMission;
 
 std::string Name(const Mission& m) { return m.row < 0 ? m.folder : std::string(m.folder) + "/" + m.base; }
 
@@ -155,7 +146,7 @@ std::string BuildTool(const char* name) {
 }
 
 TEST(GeneratedMissions, PassTheMapCheckWithNoFinding) {
-    for (const Mission& m : missions) {
+    for (const Mission& m : generatedMissions) {
         std::string arguments = m.row < 0 ? m.folder : std::string(m.folder) + " " + m.base;
         ProgramRun r = RunInGameFolder(BuildTool("torvane-map") + " check " + arguments);
         EXPECT_EQ(r.status, 0) << Name(m);
@@ -167,7 +158,7 @@ TEST(GeneratedMissions, Run3000HeadlessFrames) {
     if (!fs::exists(fs::path(TORVANE_GAME_DIR) / "config.dat")) {
         ASSERT_EQ(RunInGameFolder(BuildTool("torvane-config") + " --file config.dat init").status, 0);
     }
-    for (const Mission& m : missions) {
+    for (const Mission& m : generatedMissions) {
         std::string start = m.row < 0 ? std::string("--addon ") + m.folder : "--mission " + std::to_string(m.row);
         ProgramRun r = RunInGameFolder("./torvane --headless --frames 3000 --seed 7 " + start);
         EXPECT_EQ(r.status, 0) << Name(m) << ": " << r.output;

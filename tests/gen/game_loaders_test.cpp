@@ -1,0 +1,193 @@
+// The generated game folder as the game itself reads it: every fixed texture
+// and mesh fills its slot through the game's loaders, the in-between meshes
+// blend from key frames of one size, every skin and sky loads, each generated
+// mission sets up with all its block textures, briefing pictures, skins and
+// sky, and the sound library takes every sound.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include "actors/humans.h"
+#include "app/resources.h"
+#include "app/shell.h"
+#include "generated_missions.h"
+#include "platform/platform.h"
+#include "render/graphics.h"
+#include "screens/briefing.h"
+#include "screens/missions.h"
+#include "screens/screens.h"
+#include "sound/sound.h"
+#include "world/blocks.h"
+#include "world/setup.h"
+
+namespace {
+
+// Texture slots filled from fixed files at start-up (char.dds is slot 30).
+std::vector<int> FixedTextureSlots() {
+    std::vector<int> slots;
+    for (int s = 10; s <= 19; s++) slots.push_back(s);
+    for (int s = 30; s <= 34; s++) slots.push_back(s);
+    for (int s = 36; s <= 41; s++) slots.push_back(s);
+    for (int s = 44; s <= 57; s++) slots.push_back(s);
+    return slots;
+}
+
+class GameLoaders : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_NE(getcwd(previousFolder, sizeof previousFolder), nullptr);
+        ASSERT_EQ(chdir(TORVANE_GAME_DIR), 0);
+        ASSERT_EQ(PlatformStart(BackendHeadless), 1);
+        ASSERT_EQ(CreateGraphics(), 1);
+        LoadFixedMeshes();
+    }
+    static void TearDownTestSuite() {
+        ReleaseGraphics();
+        PlatformStop();
+        EXPECT_EQ(chdir(previousFolder), 0);
+    }
+    static char previousFolder[4096];
+};
+
+char GameLoaders::previousFolder[4096];
+
+TEST_F(GameLoaders, FixedTexturesFillTheirSlots) {
+    for (int slot : FixedTextureSlots()) EXPECT_TRUE(TextureLoaded(slot)) << "texture slot " << slot;
+}
+
+TEST_F(GameLoaders, FixedMeshesFillTheirSlotsAndBlend) {
+    for (const FixedMesh& m : fixedMeshes) {
+        EXPECT_TRUE(MeshLoaded(m.slot)) << m.fileName;
+        EXPECT_GT(MeshVertexCount(m.slot), 0) << m.fileName;
+        EXPECT_GT(MeshMaterialCount(m.slot), 0u) << m.fileName;
+    }
+    // Key frames as the game reads them: one vertex count, so the blends read
+    // every vertex of both.
+    for (const BlendedMesh& b : blendedMeshes) {
+        EXPECT_TRUE(MeshLoaded(b.slot)) << "blended slot " << b.slot;
+        EXPECT_EQ(MeshVertexCount(b.meshA), MeshVertexCount(b.meshB)) << "slots " << b.meshA << ", " << b.meshB;
+        EXPECT_EQ(MeshVertexCount(b.slot), MeshVertexCount(b.meshA)) << "blended slot " << b.slot;
+    }
+    EXPECT_EQ(MeshVertexCount(1), MeshVertexCount(2)) << "legs at rest and running";
+}
+
+TEST_F(GameLoaders, EverySkinAndSkyLoads) {
+    for (int skin = 0; skin < HumanSkinCount; skin++)
+        EXPECT_EQ(LoadTexture(FirstSkinSlot, humanSkinFiles[skin], 2), 1) << humanSkinFiles[skin];
+    for (int sky = 1; sky <= 5; sky++) {
+        std::string path = "./data/sky/sky" + std::to_string(sky) + ".bmp";
+        EXPECT_EQ(LoadTexture(SkyTextureSlot, path.c_str(), 0), 1) << path;
+    }
+    ReleaseTexture(FirstSkinSlot);
+    ReleaseTexture(SkyTextureSlot);
+}
+
+// The catalogue holds ".\addon\" + file name.
+int AddOnIndex(const std::string& path) {
+    ScanAddOnMissions();
+    const std::string file = path.substr(path.find_last_of('/') + 1);
+    for (int i = 0; i < addOnCount; i++)
+        if (std::string(addOnPaths[i]).ends_with("\\" + file)) return i;
+    return -1;
+}
+
+void EmptyMissionSlots() {
+    for (int t = 0; t < BlockTextureCount; t++) ReleaseTexture(t);
+    for (int slot : {SkyTextureSlot, FirstPictureSlot, SecondPictureSlot, AddOnObjectTextureSlot}) ReleaseTexture(slot);
+    LoadMesh(nullptr, AddOnObjectMeshSlot);
+}
+
+// The briefing's pictures, block textures, sky and skins of one mission.
+void ExpectMissionSlotsFilled(const GeneratedMission& m) {
+    for (int t = 0; t < BlockTextureCount; t++) {
+        EXPECT_NE(blockTextureNames[t][0], 0) << "texture " << t;
+        EXPECT_TRUE(TextureLoaded(t)) << "block texture " << blockTextureNames[t];
+    }
+    EXPECT_EQ(TextureLoaded(SkyTextureSlot), skyIndex != 0) << "sky " << skyIndex;
+    int skins = 0;
+    for (int skin = 0; skin < HumanSkinCount; skin++) {
+        if (skinTextureSlot[skin] < 0) continue;
+        EXPECT_TRUE(TextureLoaded(skinTextureSlot[skin])) << humanSkinFiles[skin];
+        skins++;
+    }
+    EXPECT_GT(skins, 0);
+    if (m.row < 0) {
+        EXPECT_TRUE(MeshLoaded(AddOnObjectMeshSlot)) << "add-on object mesh";
+        EXPECT_TRUE(TextureLoaded(AddOnObjectTextureSlot)) << "add-on object texture";
+    }
+}
+
+TEST_F(GameLoaders, EveryGeneratedMissionFillsItsSlots) {
+    for (const GeneratedMission& m : generatedMissions) {
+        SCOPED_TRACE(m.row < 0 ? std::string(m.folder) : std::string(m.folder) + "/" + m.base);
+        EmptyMissionSlots();
+        running = 1;
+        addOnList = m.row < 0;
+        selectedMission = m.row < 0 ? AddOnIndex(m.folder) : m.row;
+        ASSERT_GE(selectedMission, 0);
+        screenCounter = 0;
+        OpenBriefing();
+        ASSERT_EQ(briefingOpenFailed, 0);
+        EXPECT_TRUE(TextureLoaded(FirstPictureSlot));
+        EXPECT_EQ(TextureLoaded(SecondPictureSlot), screenCounter == 1);  // 1: a second picture was named
+        StartMission(0);
+        ASSERT_EQ(missionLoadFailed, 0);
+        ExpectMissionSlotsFilled(m);
+    }
+    running = 1;
+    addOnList = 0;
+}
+
+// The sound library as the game loads it, on a dummy audio device.
+class SoundLibrary {
+public:
+    SoundLibrary() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        library = dlopen((std::string(TORVANE_GAME_DIR) + "/libezds.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) return;
+        init = reinterpret_cast<int (*)(void*)>(dlsym(library, "DSinit"));
+        load = reinterpret_cast<int (*)(const char*, int)>(dlsym(library, "DSload"));
+        end = reinterpret_cast<int (*)()>(dlsym(library, "DSend"));
+    }
+    ~SoundLibrary() {
+        if (end) end();
+        if (library) dlclose(library);
+    }
+    void* library = nullptr;
+    int (*init)(void*) = nullptr;
+    int (*load)(const char*, int) = nullptr;
+    int (*end)() = nullptr;
+};
+
+// Line `index` (from 0) of a text file, without its line end.
+std::string FileLine(const std::string& path, int index) {
+    std::ifstream in(path);
+    std::string line;
+    for (int i = 0; i <= index && std::getline(in, line); i++) {}
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+TEST_F(GameLoaders, SoundLibraryLoadsEverySound) {
+    SoundLibrary sound;
+    ASSERT_NE(sound.library, nullptr) << dlerror();
+    ASSERT_TRUE(sound.init && sound.load && sound.end);
+    ASSERT_NE(sound.init(nullptr), 0);
+    for (int id = 0; id < SoundFileCount; id++) {
+        std::string path = std::string("./data/sound/") + soundNames[id] + ".wav";
+        EXPECT_EQ(sound.load(path.c_str(), id), 1) << path;
+    }
+    // The add-on object's sound, named on the fifth line of its description.
+    std::string named = FileLine("addon/depot/drum.txt", 4);
+    char resolved[512];
+    ASSERT_EQ(ResolveGamePath(named.c_str(), resolved, sizeof resolved), 1) << named;
+    EXPECT_EQ(sound.load(resolved, AddOnSoundId), 1) << named;
+}
+
+}  // namespace
