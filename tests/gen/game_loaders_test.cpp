@@ -2,7 +2,8 @@
 // and mesh fills its slot through the game's loaders, the in-between meshes
 // blend from key frames of one size, every skin and sky loads, each generated
 // mission sets up with all its block textures, briefing pictures, skins and
-// sky, and the sound library takes every sound.
+// sky, its AI paths run clear of the blocks, and the sound library takes every
+// sound.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +25,8 @@
 #include "screens/screens.h"
 #include "sound/sound.h"
 #include "world/blocks.h"
+#include "world/collision.h"
+#include "world/points.h"
 #include "world/setup.h"
 
 namespace {
@@ -103,7 +106,7 @@ void EmptyMissionSlots() {
     LoadMesh(nullptr, AddOnObjectMeshSlot);
 }
 
-// The briefing's pictures, block textures, sky and skins of one mission.
+// The block textures, sky, skins and add-on object of the mission set up.
 void ExpectMissionSlotsFilled(const GeneratedMission& m) {
     for (int t = 0; t < BlockTextureCount; t++) {
         EXPECT_NE(blockTextureNames[t][0], 0) << "texture " << t;
@@ -123,22 +126,68 @@ void ExpectMissionSlotsFilled(const GeneratedMission& m) {
     }
 }
 
+std::string Name(const GeneratedMission& m) {
+    return m.row < 0 ? std::string(m.folder) : std::string(m.folder) + "/" + m.base;
+}
+
+// Opens the mission's briefing and sets it up as a click on the briefing does.
+// Returns whether the briefing named a second picture.
+bool OpenAndStart(const GeneratedMission& m) {
+    running = 1;
+    addOnList = m.row < 0;
+    selectedMission = m.row < 0 ? AddOnIndex(m.folder) : m.row;
+    EXPECT_GE(selectedMission, 0);
+    screenCounter = 0;
+    OpenBriefing();
+    EXPECT_EQ(briefingOpenFailed, 0);
+    const bool secondPicture = screenCounter == 1;
+    StartMission(0);
+    EXPECT_EQ(missionLoadFailed, 0);
+    return secondPicture;
+}
+
 TEST_F(GameLoaders, EveryGeneratedMissionFillsItsSlots) {
     for (const GeneratedMission& m : generatedMissions) {
-        SCOPED_TRACE(m.row < 0 ? std::string(m.folder) : std::string(m.folder) + "/" + m.base);
+        SCOPED_TRACE(Name(m));
         EmptyMissionSlots();
-        running = 1;
-        addOnList = m.row < 0;
-        selectedMission = m.row < 0 ? AddOnIndex(m.folder) : m.row;
-        ASSERT_GE(selectedMission, 0);
-        screenCounter = 0;
-        OpenBriefing();
-        ASSERT_EQ(briefingOpenFailed, 0);
+        const bool secondPicture = OpenAndStart(m);
         EXPECT_TRUE(TextureLoaded(FirstPictureSlot));
-        EXPECT_EQ(TextureLoaded(SecondPictureSlot), screenCounter == 1);  // 1: a second picture was named
-        StartMission(0);
-        ASSERT_EQ(missionLoadFailed, 0);
+        EXPECT_EQ(TextureLoaded(SecondPictureSlot), secondPicture);
         ExpectMissionSlotsFilled(m);
+    }
+    running = 1;
+    addOnList = 0;
+}
+
+// A walker on the leg from a to b, at knee and chest height, meets no block:
+// an AI human would otherwise stand at the wall for good.
+void ExpectLegClear(const MapPoint& a, const MapPoint& b, const char* what) {
+    for (float height : {0.7f, 1.6f}) {
+        Vector3 from{a.x, a.y + height, a.z}, to{b.x, b.y + height, b.z};
+        EXPECT_FALSE(SegmentBlocked(from, to)) << what << " (" << a.x << ", " << a.z << ") -> (" << b.x << ", "
+                                               << b.z << ") at " << height;
+    }
+}
+
+int IsPathPoint(int index) {
+    return index >= 0 && index < mapPointCount &&
+           (mapPoints[index].pointType == PathPoint || mapPoints[index].pointType == BranchPoint);
+}
+
+TEST_F(GameLoaders, EveryPathLegIsClearOfBlocks) {
+    for (const GeneratedMission& m : generatedMissions) {
+        SCOPED_TRACE(Name(m));
+        OpenAndStart(m);
+        for (int i = 0; i < mapPointCount; i++) {
+            const MapPoint& p = mapPoints[i];
+            const int type = p.pointType;
+            if ((type == HumanStartPoint || type == HumanStartUnarmedPoint || type == PathPoint) && IsPathPoint(p.param2))
+                ExpectLegClear(p, mapPoints[p.param2], type == PathPoint ? "path leg" : "way to the path");
+            if (type == BranchPoint) {
+                if (IsPathPoint(p.param1)) ExpectLegClear(p, mapPoints[p.param1], "branch");
+                if (IsPathPoint(p.param2)) ExpectLegClear(p, mapPoints[p.param2], "branch");
+            }
+        }
     }
     running = 1;
     addOnList = 0;
