@@ -204,9 +204,10 @@ public:
         load = reinterpret_cast<int (*)(const char*, int)>(dlsym(library, "DSload"));
         end = reinterpret_cast<int (*)()>(dlsym(library, "DSend"));
     }
+    // The library stays loaded: the leak check runs at exit and can only name
+    // (and so suppress) allocations of the audio libraries while they are mapped.
     ~SoundLibrary() {
         if (end) end();
-        if (library) dlclose(library);
     }
     void* library = nullptr;
     int (*init)(void*) = nullptr;
