@@ -14,14 +14,31 @@ namespace {
 
 constexpr int StreamVertices = 4096;  // per layout; wraps around when full
 
-const char* vertexShaderText = R"(#version 330 core
-layout(location = 0) in vec4 position;  // x, y, z (3D) or x, y, z, rhw (2D)
+// Two vertex shaders, so that neither branches per vertex: 3D vertices go
+// through one matrix, world x view x projection x the clip adjustment (built on
+// the CPU when a transform changes); pre-transformed 2D vertices are in pixels.
+const char* vertexShaderTexts[2] = {R"(#version 330 core
+layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 colour;
 layout(location = 2) in vec2 texCoord;
-uniform mat4 worldView;   // row-vector matrices, rows uploaded as rows
-uniform mat4 projection;
-uniform int pretransformed;
-uniform int fogOn;
+uniform mat4 transform;  // row-vector matrix, rows uploaded as rows
+uniform vec4 depthRow;   // view-space depth of (x, y, z, 1)
+uniform vec2 fogLine;    // fog factor = depth x fogLine.x + fogLine.y; (0, 1) with fog off
+out vec4 vertexColour;
+out vec2 vertexTexCoord;
+out float fogFactor;
+invariant gl_Position;  // the coverage program must cover the same pixels
+void main() {
+    vec4 p = vec4(position, 1.0);
+    gl_Position = p * transform;
+    fogFactor = clamp(dot(p, depthRow) * fogLine.x + fogLine.y, 0.0, 1.0);
+    vertexColour = colour;
+    vertexTexCoord = texCoord;
+}
+)", R"(#version 330 core
+layout(location = 0) in vec4 position;  // x, y, z, rhw in pixels
+layout(location = 1) in vec4 colour;
+layout(location = 2) in vec2 texCoord;
 out vec4 vertexColour;
 out vec2 vertexTexCoord;
 out float fogFactor;
@@ -29,27 +46,18 @@ out float fogFactor;
 // edges that fall exactly on a centre as Direct3D does (top-left inclusive).
 const float nudge = 1.0 / 128.0;
 void main() {
-    vec4 clip;
-    fogFactor = 1.0;
-    if (pretransformed != 0) {
-        float w = 1.0 / position.w;
-        clip = vec4((position.x + 0.5 - nudge) / 320.0 - 1.0,
-                    1.0 - (position.y + 0.5 - nudge) / 240.0, position.z, 1.0) * w;
-    } else {
-        vec4 view = vec4(position.xyz, 1.0) * worldView;
-        clip = view * projection;
-        clip.x += clip.w / 640.0;
-        clip.y -= clip.w / 480.0;
-        if (fogOn != 0) fogFactor = clamp((70.0 - view.z) / (70.0 - 5.0), 0.0, 1.0);
-    }
+    float w = 1.0 / position.w;
+    vec4 clip = vec4((position.x + 0.5 - nudge) / 320.0 - 1.0, 1.0 - (position.y + 0.5 - nudge) / 240.0,
+                     position.z, 1.0) * w;
     gl_Position = vec4(clip.xy, 2.0 * clip.z - clip.w, clip.w);
+    fogFactor = 1.0;  // fog is off for 2D drawing
     vertexColour = colour;
     vertexTexCoord = texCoord;
 }
-)";
+)"};
 
-// Two programs, with and without the alpha test: a shader that may discard
-// keeps a software rasterizer from testing depth early.
+// Two fragment shaders, with and without the alpha test: a shader that may
+// discard keeps a software rasterizer from testing depth early.
 const char* fragmentShaderHeads[2] = {"#version 330 core\n", "#version 330 core\n#define ALPHA_TEST\n"};
 const char* fragmentShaderText = R"(
 in vec4 vertexColour;
@@ -67,24 +75,40 @@ void main() {
 }
 )";
 
+// The coverage pass: depth only, no colour, nothing textured.
+const char* depthOnlyShaderText = "#version 330 core\nvoid main() {}\n";
+
+// Program index = 2 x pretransformed + alpha test; the last one covers.
+constexpr int ProgramCount = 5;
+constexpr int CoverageProgram = 4;
+constexpr int MaxTrackedTextures = 4096;
+
 struct ShaderProgram {
     GLuint name;
-    GLint worldViewAt, projectionAt, pretransformedAt, fogOnAt, fogColourAt;
+    GLint transformAt, depthRowAt, fogLineAt, fogColourAt;
+    unsigned transformStamp, fogStamp;  // the device's stamps last uploaded
 };
 
 struct DeviceState {
     int active;
-    ShaderProgram programs[2];  // without and with the alpha test
+    ShaderProgram programs[ProgramCount];
+    int program;  // index in use
+    int depthPass;
     int alphaTest;
-    Matrix projection;
+    Matrix world, view, projection;
+    Matrix transform;   // world x view x projection x clip adjustment
+    float depthRow[4];  // column 2 of world x view
+    unsigned transformStamp, transformBuilt, fogStamp;
     float fogColour[3];
+    int fogOn;
     GLuint framebuffer, colourBuffer, depthBuffer;
+    int direct;  // drawing straight into the window's back buffer
     GLuint whiteTexture;
     GLuint stream3D, streamArray3D, stream2D, streamArray2D;
     int streamNext3D, streamNext2D;
     GLuint boundTexture;
-    int fogOn, pretransformed;
-    Matrix world, view;
+    int blending;  // -1 unknown
+    uint8_t opaqueTexture[MaxTrackedTextures];  // by name: every texel's alpha is 255
 };
 
 DeviceState device;
@@ -103,9 +127,11 @@ GLuint CompileShader(GLenum kind, const char* head, const char* text) {
     return shader;
 }
 
-int BuildProgram(ShaderProgram* program, int alphaTest) {
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, "", vertexShaderText);
-    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentShaderHeads[alphaTest], fragmentShaderText);
+int BuildProgram(ShaderProgram* program, int index) {
+    int depthOnly = index == CoverageProgram;
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, "", vertexShaderTexts[depthOnly ? 0 : index / 2]);
+    GLuint fs = depthOnly ? CompileShader(GL_FRAGMENT_SHADER, "", depthOnlyShaderText)
+                          : CompileShader(GL_FRAGMENT_SHADER, fragmentShaderHeads[index % 2], fragmentShaderText);
     if (!vs || !fs) return 0;
     GLuint p = program->name = glCreateProgram();
     glAttachShader(p, vs);
@@ -116,17 +142,27 @@ int BuildProgram(ShaderProgram* program, int alphaTest) {
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) return 0;
-    program->worldViewAt = glGetUniformLocation(p, "worldView");
-    program->projectionAt = glGetUniformLocation(p, "projection");
-    program->pretransformedAt = glGetUniformLocation(p, "pretransformed");
-    program->fogOnAt = glGetUniformLocation(p, "fogOn");
+    program->transformAt = glGetUniformLocation(p, "transform");
+    program->depthRowAt = glGetUniformLocation(p, "depthRow");
+    program->fogLineAt = glGetUniformLocation(p, "fogLine");
     program->fogColourAt = glGetUniformLocation(p, "fogColour");
+    program->transformStamp = program->fogStamp = ~0u;
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "picture"), 0);
     return 1;
 }
 
-const ShaderProgram& Current() { return device.programs[device.alphaTest]; }
+// A window whose drawable is the picture's size is drawn into directly;
+// otherwise the picture goes to a 640 x 480 framebuffer that presenting scales
+// to the window.
+void ChooseTarget() {
+    int width = ScreenWidth, height = ScreenHeight;
+    GetDrawableSize(&width, &height);
+    device.direct = width == ScreenWidth && height == ScreenHeight;
+    glBindFramebuffer(GL_FRAMEBUFFER, device.direct ? 0 : device.framebuffer);
+    if (device.direct) glReadBuffer(GL_BACK);
+    glViewport(0, 0, ScreenWidth, ScreenHeight);
+}
 
 int BuildFramebuffer() {
     glGenFramebuffers(1, &device.framebuffer);
@@ -176,40 +212,96 @@ void InitialStates() {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glEnable(GL_BLEND);
+    device.blending = 1;
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
     uint8_t white[4] = {255, 255, 255, 255};
     device.whiteTexture = DeviceCreateTexture(white, 1, 1, 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, device.whiteTexture);
+    device.boundTexture = device.whiteTexture;
     MatrixIdentity(&device.world);
     MatrixIdentity(&device.view);
-    DeviceSetWorld(&device.world);
-    DeviceSetProjection(&device.world);
+    MatrixIdentity(&device.projection);
+    device.transformStamp = 1;
     DeviceSetFogColour(15, 15, 15);
 }
 
-void UploadWorldView() {
+// Direct3D's clip space to OpenGL's, as a matrix applied after the projection:
+// half a pixel to the left and up (Direct3D's pixel centres), depth 0..w to -w..w.
+void AppendClipAdjustment(Matrix* m) {
+    Matrix adjust;
+    MatrixIdentity(&adjust);
+    adjust.m[3][0] = 1.0f / float(ScreenWidth);
+    adjust.m[3][1] = -1.0f / float(ScreenHeight);
+    adjust.m[2][2] = 2.0f;
+    adjust.m[3][2] = -1.0f;
+    MatrixMultiply(m, m, &adjust);
+}
+
+void BuildTransform() {
+    if (device.transformBuilt == device.transformStamp) return;
     Matrix worldView;
     MatrixMultiply(&worldView, &device.world, &device.view);
-    glUniformMatrix4fv(Current().worldViewAt, 1, GL_TRUE, &worldView.m[0][0]);
+    for (int r = 0; r < 4; r++) device.depthRow[r] = worldView.m[r][2];
+    MatrixMultiply(&device.transform, &worldView, &device.projection);
+    AppendClipAdjustment(&device.transform);
+    device.transformBuilt = device.transformStamp;
 }
 
-// Every uniform of the program now in use, after switching programs.
-void UploadAll() {
-    const ShaderProgram& p = Current();
-    glUseProgram(p.name);
-    UploadWorldView();
-    glUniformMatrix4fv(p.projectionAt, 1, GL_TRUE, &device.projection.m[0][0]);
-    glUniform1i(p.pretransformedAt, device.pretransformed);
-    glUniform1i(p.fogOnAt, device.fogOn);
-    glUniform3f(p.fogColourAt, device.fogColour[0], device.fogColour[1], device.fogColour[2]);
+// Switches to the program for the next draw and brings its uniforms up to
+// date; uniforms are uploaded only when they changed since that program's
+// last draw.
+void UseProgram(int pretransformed) {
+    int index = 2 * pretransformed + device.alphaTest;
+    if (device.depthPass != NormalPass && !pretransformed) index = CoverageProgram;
+    ShaderProgram& p = device.programs[index];
+    if (device.program != index) {
+        device.program = index;
+        glUseProgram(p.name);
+    }
+    if (!pretransformed && p.transformStamp != device.transformStamp) {
+        BuildTransform();
+        glUniformMatrix4fv(p.transformAt, 1, GL_TRUE, &device.transform.m[0][0]);
+        glUniform4fv(p.depthRowAt, 1, device.depthRow);
+        p.transformStamp = device.transformStamp;
+    }
+    if (p.fogStamp != device.fogStamp) {
+        // Linear fog from FogStart to FogEnd on view depth; off: factor 1.
+        float slope = device.fogOn ? -1.0f / (FogEnd - FogStart) : 0.0f;
+        float offset = device.fogOn ? FogEnd / (FogEnd - FogStart) : 1.0f;
+        if (!pretransformed) glUniform2f(p.fogLineAt, slope, offset);
+        glUniform3f(p.fogColourAt, device.fogColour[0], device.fogColour[1], device.fogColour[2]);
+        p.fogStamp = device.fogStamp;
+    }
 }
 
-void UsePretransformed(int on) {
-    if (device.pretransformed == on) return;
-    device.pretransformed = on;
-    glUniform1i(Current().pretransformedAt, on);
+// Blending with an alpha of exactly 1 leaves the source colour as it is, so it
+// is switched off while both the texture and the vertices are opaque: the same
+// pixels, without reading the target back.
+void UseBlending(int verticesOpaque) {
+    GLuint t = device.boundTexture;
+    int opaque = verticesOpaque && t < MaxTrackedTextures && device.opaqueTexture[t];
+    if (device.blending == !opaque) return;
+    device.blending = !opaque;
+    if (opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+    }
+}
+
+template <typename V>
+int VerticesOpaque(const V* vertices, int count) {
+    for (int i = 0; i < count; i++)
+        if ((vertices[i].diffuse >> 24) != 255) return 0;
+    return 1;
+}
+
+int PixelsOpaque(const uint8_t* rgba, int pixelCount) {
+    for (int i = 0; i < pixelCount; i++)
+        if (rgba[i * 4 + 3] != 255) return 0;
+    return 1;
 }
 
 GLenum PrimitiveMode(int kind) {
@@ -239,12 +331,14 @@ int CreateDevice() {
     if (!CreateGraphicsContext()) return 0;
     if (epoxy_gl_version() < 33) return -1;
     device = DeviceState{};
-    if (!BuildProgram(&device.programs[1], 1) || !BuildProgram(&device.programs[0], 0)) return -1;
+    for (int i = ProgramCount - 1; i >= 0; i--)
+        if (!BuildProgram(&device.programs[i], i)) return -1;
     if (!BuildFramebuffer()) return -1;
     BuildStream(&device.stream3D, &device.streamArray3D, sizeof(BlockVertex), 3);
     BuildStream(&device.stream2D, &device.streamArray2D, sizeof(Vertex2D), 4);
     device.active = 1;
     InitialStates();
+    ChooseTarget();
     return 1;
 }
 
@@ -258,8 +352,7 @@ void ReleaseDevice() {
     glDeleteFramebuffers(1, &device.framebuffer);
     GLuint renderbuffers[2] = {device.colourBuffer, device.depthBuffer};
     glDeleteRenderbuffers(2, renderbuffers);
-    glDeleteProgram(device.programs[0].name);
-    glDeleteProgram(device.programs[1].name);
+    for (const ShaderProgram& p : device.programs) glDeleteProgram(p.name);
     device = DeviceState{};
     DestroyGraphicsContext();
 }
@@ -279,22 +372,24 @@ void DeviceClear(int colourToo, uint32_t argb) {
 
 void DevicePresent() {
     if (!device.active) return;
-    int width = ScreenWidth, height = ScreenHeight;
-    GetDrawableSize(&width, &height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    GLenum filter = (width == ScreenWidth && height == ScreenHeight) ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, ScreenWidth, ScreenHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
+    if (!device.direct) {
+        int width = ScreenWidth, height = ScreenHeight;
+        GetDrawableSize(&width, &height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, device.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        GLenum filter = (width == ScreenWidth && height == ScreenHeight) ? GL_NEAREST : GL_LINEAR;
+        glBlitFramebuffer(0, 0, ScreenWidth, ScreenHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
+    }
     SwapWindowBuffers();
-    glBindFramebuffer(GL_FRAMEBUFFER, device.framebuffer);
+    ChooseTarget();
 }
 
 void DeviceSetFog(int on) {
-    if (!device.active || device.fogOn == on) return;
-    device.fogOn = on;
-    glUniform1i(Current().fogOnAt, on);
+    if (!device.active || device.fogOn == (on != 0)) return;
+    device.fogOn = on != 0;
+    device.fogStamp++;
 }
 
 void DeviceSetFogColour(int red, int green, int blue) {
@@ -302,13 +397,27 @@ void DeviceSetFogColour(int red, int green, int blue) {
     device.fogColour[0] = float(red) / 255.0f;
     device.fogColour[1] = float(green) / 255.0f;
     device.fogColour[2] = float(blue) / 255.0f;
-    glUniform3f(Current().fogColourAt, device.fogColour[0], device.fogColour[1], device.fogColour[2]);
+    device.fogStamp++;
+}
+
+void DeviceSetDepthPass(int pass) {
+    if (!device.active) return;
+    device.depthPass = pass;
+    GLboolean colour = pass == NormalPass ? GL_TRUE : GL_FALSE;
+    glColorMask(colour, colour, colour, colour);
+    glDepthRangef(0.0f, colour ? 1.0f : 0.0f);
+    glDepthFunc(colour ? GL_LEQUAL : GL_ALWAYS);
+}
+
+int DeviceTextureOpaque(unsigned glTexture) {
+    if (!device.active) return 0;
+    GLuint t = glTexture ? glTexture : device.whiteTexture;
+    return t < MaxTrackedTextures && device.opaqueTexture[t];
 }
 
 void DeviceSetAlphaTest(int on) {
-    if (!device.active || device.alphaTest == (on != 0)) return;
+    if (!device.active) return;
     device.alphaTest = on != 0;
-    UploadAll();
 }
 
 void DeviceSetTexture(unsigned glTexture) {
@@ -322,24 +431,25 @@ void DeviceSetTexture(unsigned glTexture) {
 void DeviceSetWorld(const Matrix* world) {
     if (!device.active) return;
     device.world = *world;
-    UploadWorldView();
+    device.transformStamp++;
 }
 
 void DeviceSetView(const Matrix* view) {
     if (!device.active) return;
     device.view = *view;
-    UploadWorldView();
+    device.transformStamp++;
 }
 
 void DeviceSetProjection(const Matrix* projection) {
     if (!device.active) return;
     device.projection = *projection;
-    glUniformMatrix4fv(Current().projectionAt, 1, GL_TRUE, &projection->m[0][0]);
+    device.transformStamp++;
 }
 
 void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount) {
     if (!device.active || vertexCount <= 0 || vertexCount > StreamVertices) return;
-    UsePretransformed(0);
+    UseProgram(0);
+    UseBlending(VerticesOpaque(vertices, vertexCount));
     int first = StreamVerticesIn(device.stream3D, &device.streamNext3D, vertices, vertexCount, sizeof *vertices);
     glBindVertexArray(device.streamArray3D);
     glDrawArrays(PrimitiveMode(kind), first, vertexCount);
@@ -347,22 +457,25 @@ void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount) {
 
 void DeviceDraw2D(int kind, const Vertex2D* vertices, int vertexCount) {
     if (!device.active || vertexCount <= 0 || vertexCount > StreamVertices) return;
-    UsePretransformed(1);
+    UseProgram(1);
+    UseBlending(VerticesOpaque(vertices, vertexCount));
     int first = StreamVerticesIn(device.stream2D, &device.streamNext2D, vertices, vertexCount, sizeof *vertices);
     glBindVertexArray(device.streamArray2D);
     glDrawArrays(PrimitiveMode(kind), first, vertexCount);
 }
 
-void DeviceDrawVertexArray(unsigned vertexArray, int firstVertex, int triangleCount) {
+void DeviceDrawVertexArray(unsigned vertexArray, int verticesOpaque, int firstVertex, int triangleCount) {
     if (!device.active || !vertexArray || triangleCount <= 0) return;
-    UsePretransformed(0);
+    UseProgram(0);
+    UseBlending(verticesOpaque);
     glBindVertexArray(vertexArray);
     glDrawArrays(GL_TRIANGLES, firstVertex, triangleCount * 3);
 }
 
 void DeviceDrawIndexed(unsigned vertexArray, int firstTriangle, int triangleCount) {
     if (!device.active || !vertexArray || triangleCount <= 0) return;
-    UsePretransformed(0);
+    UseProgram(0);
+    UseBlending(1);  // mesh vertices carry no colour: opaque white
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, triangleCount * 3, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(intptr_t(firstTriangle) * 3 * 4));
@@ -383,6 +496,7 @@ unsigned DeviceCreateTexture(const uint8_t* rgba, int width, int height, int mip
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, device.boundTexture);
+    if (name < MaxTrackedTextures) device.opaqueTexture[name] = uint8_t(PixelsOpaque(rgba, width * height));
     return name;
 }
 
@@ -392,6 +506,7 @@ void DeviceUpdateTexture(unsigned texture, int x, int y, int width, int height, 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glBindTexture(GL_TEXTURE_2D, device.boundTexture);
+    if (texture < MaxTrackedTextures && !PixelsOpaque(rgba, width * height)) device.opaqueTexture[texture] = 0;
 }
 
 void DeviceDeleteTexture(unsigned texture) {
@@ -399,6 +514,7 @@ void DeviceDeleteTexture(unsigned texture) {
     if (device.boundTexture == texture) DeviceSetTexture(0);
     GLuint name = texture;
     glDeleteTextures(1, &name);
+    if (texture < MaxTrackedTextures) device.opaqueTexture[texture] = 0;
 }
 
 unsigned DeviceCreateBlockVertexArray(unsigned* buffer, int byteSize) {
@@ -419,6 +535,8 @@ void DeviceUploadBuffer(unsigned buffer, const void* bytes, int byteSize) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferSubData(GL_ARRAY_BUFFER, 0, byteSize, bytes);
 }
+
+int BlockVerticesOpaque(const BlockVertex* vertices, int vertexCount) { return VerticesOpaque(vertices, vertexCount); }
 
 unsigned DeviceCreateMeshArray(const float* vertices, int vertexCount, const uint32_t* indices, int indexCount,
                                unsigned buffers[2]) {
@@ -447,7 +565,7 @@ void DeviceDeleteArray(unsigned vertexArray, const unsigned* buffers, int buffer
 int DeviceReadPicture(uint8_t* rgb) {
     if (!device.active) return 0;
     static uint8_t rows[ScreenWidth * ScreenHeight * 3];
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.framebuffer);
+    // Straight into the window: the back buffer keeps the presented picture.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGB, GL_UNSIGNED_BYTE, rows);
     const int rowBytes = ScreenWidth * 3;

@@ -32,6 +32,15 @@ void DevicePresent();
 void DeviceSetFog(int on);
 void DeviceSetFogColour(int red, int green, int blue);
 void DeviceSetAlphaTest(int on);
+// A coverage pass draws no colour and writes depth 0 wherever its geometry
+// falls, so that later draws skip those pixels.
+enum DepthPass : int {
+    NormalPass = 0,
+    CoveragePass = 1,
+};
+void DeviceSetDepthPass(int pass);
+// 1 when every texel's alpha is 255 (no texture: opaque white).
+int DeviceTextureOpaque(unsigned glTexture);
 void DeviceSetTexture(unsigned glTexture);  // 0: no texture
 void DeviceSetWorld(const Matrix* world);
 void DeviceSetView(const Matrix* view);
@@ -40,8 +49,10 @@ void DeviceSetProjection(const Matrix* projection);
 // Vertices passed with each call (DrawPrimitiveUP).
 void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount);
 void DeviceDraw2D(int kind, const Vertex2D* vertices, int vertexCount);
-// A vertex buffer's triangles (DrawPrimitive of a triangle list).
-void DeviceDrawVertexArray(unsigned vertexArray, int firstVertex, int triangleCount);
+// A vertex buffer's triangles (DrawPrimitive of a triangle list);
+// verticesOpaque: every vertex's diffuse alpha is 255 (BlockVerticesOpaque).
+void DeviceDrawVertexArray(unsigned vertexArray, int verticesOpaque, int firstVertex, int triangleCount);
+int BlockVerticesOpaque(const BlockVertex* vertices, int vertexCount);
 // A mesh's triangles from its index list (DrawSubset).
 void DeviceDrawIndexed(unsigned vertexArray, int firstTriangle, int triangleCount);
 

@@ -27,6 +27,7 @@ constexpr int VertexBufferBytes = 160 * 6 * 6 * 24;  // a whole map in one textu
 struct VertexBufferSlot {
     int used;
     int byteSize;
+    int opaque;  // every vertex's diffuse alpha is 255, as of the last Unlock
     unsigned vertexArray, glBuffer;  // device objects, 0 without a device
     unsigned char bytes[VertexBufferBytes];
 };
@@ -36,5 +37,9 @@ extern MeshSlot meshTable[MeshSlotCount];
 extern VertexBufferSlot vertexBuffers[VertexBufferCount];
 
 int ValidTextureSlot(int slot);
+// Drawn opaque: every texel's alpha is 255 (an empty slot draws opaque white);
+// every vertex's diffuse alpha is 255.
+int TextureSlotOpaque(int slot);
+int VertexBufferOpaque(int handle);
 void ReleaseTextures();
 void ReleaseVertexBuffers();

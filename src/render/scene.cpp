@@ -10,6 +10,7 @@
 #include "render/device.h"
 #include "render/draw2d.h"
 #include "render/graphics.h"
+#include "render/render_timing.h"
 #include "render/resources.h"
 #include "screens/screens.h"
 #include "world/blocks.h"
@@ -49,9 +50,11 @@ void FrameFog() {
     }
 }
 
+void DrawSkyBehindBlocks();
+
 void DrawOpeningWorld() {
     DeviceSetFog(0);
-    DrawSky();
+    DrawSkyBehindBlocks();
     DeviceClear(0, 0);
     DrawBlocks();
     DrawHumans();
@@ -60,7 +63,7 @@ void DrawOpeningWorld() {
 void DrawPlayingWorld() {
     if (skyIndex != 0) {
         DeviceSetFog(0);
-        DrawSky();
+        DrawSkyBehindBlocks();
         DeviceClear(0, 0);
         DeviceSetFog(1);
     }
@@ -86,6 +89,7 @@ int PresentFrame() {
 
 void RenderFrame() {
     if (!DeviceActive()) return;
+    int64_t start = RenderClockMicros();
     DeviceClear(1, ArgbColour(255, 15, 15, 15));
     FrameFog();
     SetProjection(FieldOfViewDegrees(aimMode, firstPersonView, PlayerSightKind()));
@@ -93,6 +97,7 @@ void RenderFrame() {
     DeviceSetView(&viewMatrix);
     DrawWorld();
     if (PresentFrame()) ShowMessage("ERROR", "Resetに失敗しました");
+    CountRenderTime(start);
 }
 
 void DrawWorld() {
@@ -110,6 +115,30 @@ void DrawWorld() {
 void DrawSky() {
     DrawMesh(cameraX, cameraY, cameraZ, 0.0f, 0.0f, 0.0f, 20.0f, SkyTextureSlot, SkyMeshSlot);
 }
+
+namespace {
+
+// Every list drawn without blending: its texture and its vertices opaque.
+int BlockListsOpaque(const int* vertexLists, int listCount) {
+    for (int t = 0; t < listCount; t++) {
+        if (vertexLists[t] >= 0 && !(TextureSlotOpaque(t) && VertexBufferOpaque(vertexLists[t]))) return 0;
+    }
+    return 1;
+}
+
+// The sky comes before the blocks and the depth clear, so opaque blocks
+// overwrite every pixel they fall on: the sky is textured only where no block
+// falls (their coverage marked in the depth buffer first).
+void DrawSkyBehindBlocks() {
+    if (BlockListsOpaque(blockVertexLists, BlockTextureCount)) {
+        DeviceSetDepthPass(CoveragePass);
+        DrawBlocks();
+        DeviceSetDepthPass(NormalPass);
+    }
+    DrawSky();
+}
+
+}  // namespace
 
 void DrawBlockLists(const int* vertexLists, const int32_t* faceCounts, int listCount) {
     Matrix scale;

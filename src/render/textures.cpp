@@ -40,3 +40,5 @@ void ReleaseTextures() {
 void SetTexture(int slot) {
     DeviceSetTexture(ValidTextureSlot(slot) ? textureTable[slot].glTexture : 0);
 }
+
+int TextureSlotOpaque(int slot) { return DeviceTextureOpaque(ValidTextureSlot(slot) ? textureTable[slot].glTexture : 0); }

@@ -15,6 +15,7 @@ int CreateVertexBuffer(int byteSize) {
         if (b.used) continue;
         b.used = 1;
         b.byteSize = byteSize;
+        b.opaque = 0;
         std::memset(b.bytes, 0, sizeof b.bytes);
         b.vertexArray = DeviceCreateBlockVertexArray(&b.glBuffer, byteSize);
         return i;
@@ -30,6 +31,7 @@ void* LockVertexBuffer(int handle) {
 void UnlockVertexBuffer(int handle) {
     if (handle < 0 || handle >= VertexBufferCount || !vertexBuffers[handle].used) return;
     VertexBufferSlot& b = vertexBuffers[handle];
+    b.opaque = BlockVerticesOpaque(reinterpret_cast<const BlockVertex*>(b.bytes), b.byteSize / int(sizeof(BlockVertex)));
     DeviceUploadBuffer(b.glBuffer, b.bytes, b.byteSize);
 }
 
@@ -50,5 +52,9 @@ void DrawVertexBuffer(int handle, int firstVertex, int triangleCount) {
     if (handle < 0 || handle >= VertexBufferCount || !vertexBuffers[handle].used || firstVertex < 0) return;
     int available = vertexBuffers[handle].byteSize / int(sizeof(BlockVertex)) - firstVertex;
     if (triangleCount * 3 > available) triangleCount = available / 3;
-    DeviceDrawVertexArray(vertexBuffers[handle].vertexArray, firstVertex, triangleCount);
+    DeviceDrawVertexArray(vertexBuffers[handle].vertexArray, vertexBuffers[handle].opaque, firstVertex, triangleCount);
+}
+
+int VertexBufferOpaque(int handle) {
+    return handle >= 0 && handle < VertexBufferCount && vertexBuffers[handle].used && vertexBuffers[handle].opaque;
 }

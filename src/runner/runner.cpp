@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "platform/platform.h"
 #include "render/graphics.h"
+#include "render/render_timing.h"
 #include "runner/input_script.h"
 #include "runner/state.h"
 
@@ -26,7 +27,7 @@ const char* const runnerUsage =
     "  --trace FILE          one JSON state per frame (JSON Lines)\n"
     "  --dump FILE           one JSON state after the last frame\n"
     "  --screenshot N:FILE   save the picture presented in frame N as PNG (repeatable)\n"
-    "  --timing              print the frame period (mean and worst) at the end\n"
+    "  --timing              print the frame period, RenderFrame and the frame's work (mean, worst)\n"
     "  --help                this text\n";
 
 namespace {
@@ -36,6 +37,9 @@ uint32_t previousFrameEnd;
 uint64_t periodSum;
 uint32_t periodWorst;
 int periodCount;
+int64_t frameStartMicros;  // the frame's work: from its start to its picture presented
+int64_t workSum, workWorst;
+int workCount;
 
 void MeasureFramePeriod() {
     uint32_t now = PlatformTime();
@@ -46,6 +50,15 @@ void MeasureFramePeriod() {
         periodCount++;
     }
     previousFrameEnd = now;
+}
+
+// Only drawn frames count: their work ends when RenderFrame has presented.
+void MeasureFrameWork() {
+    if (renderTiming.lastEndMicros < frameStartMicros) return;
+    int64_t work = renderTiming.lastEndMicros - frameStartMicros;
+    workSum += work;
+    if (work > workWorst) workWorst = work;
+    workCount++;
 }
 
 int ParseNumber(const char* text, long low, long high, long* out) {
@@ -161,11 +174,17 @@ int RunnerOpen(char* error, size_t errorSize) {
 
 int RunnerStartsMission() { return runnerOptions.missionRow >= 0 || runnerOptions.addOnFile[0]; }
 
-void RunnerBeforeFrame() { ApplyInputEvents(runnerFrame + 1); }
+void RunnerBeforeFrame() {
+    if (runnerOptions.timing) frameStartMicros = RenderClockMicros();
+    ApplyInputEvents(runnerFrame + 1);
+}
 
 void RunnerAfterFrame() {
     runnerFrame++;
-    if (runnerOptions.timing) MeasureFramePeriod();
+    if (runnerOptions.timing) {
+        MeasureFramePeriod();
+        MeasureFrameWork();
+    }
     TakeScreenshots();
     if (traceFile) WriteStateLine(traceFile);
     if (runnerOptions.frames && runnerFrame >= runnerOptions.frames) running = 0;
@@ -175,6 +194,12 @@ void RunnerClose() {
     if (runnerOptions.timing && periodCount > 0)
         std::printf("frame period over %d frames: mean %.2f ms, worst %u ms\n", periodCount,
                     double(periodSum) / periodCount, periodWorst);
+    if (runnerOptions.timing && renderTiming.frames > 0)
+        std::printf("RenderFrame over %d frames: mean %.2f ms, worst %.2f ms\n", renderTiming.frames,
+                    double(renderTiming.sumMicros) / renderTiming.frames / 1000.0, double(renderTiming.worstMicros) / 1000.0);
+    if (runnerOptions.timing && workCount > 0)
+        std::printf("frame work (start to presented) over %d frames: mean %.2f ms, worst %.2f ms\n", workCount,
+                    double(workSum) / workCount / 1000.0, double(workWorst) / 1000.0);
     if (traceFile) std::fclose(traceFile);
     traceFile = nullptr;
     if (runnerOptions.dumpFile[0]) {

@@ -1,8 +1,13 @@
-// A worst-case picture on the device: 160 blocks (960 faces in ten lists), 96
-// humans (four meshes each), 120 bullets and 220 particle squares, presented.
-// Run from a game folder (the meshes of ./data/model are drawn; without them a
-// corpus mesh of similar size), under Xvfb or SDL_VIDEODRIVER=offscreen:
+// A worst-case picture on the device, textured as the game textures it: 160
+// blocks (960 faces in ten lists, block textures with 4 mip levels), 96 humans
+// (skin with 2 mip levels; torso, legs, arms and a weapon with its own
+// texture), 120 bullets and 220 smoke squares, presented.
+// Run from a game folder (the meshes and pictures of ./data are drawn; without
+// them a corpus mesh of similar size, untextured), under Xvfb or
+// SDL_VIDEODRIVER=offscreen:
 //   cd build/game && ../tests/torvane_bench --benchmark_filter=Render
+// "Time" is the wall time of a frame; "CPU" is the CPU time of every thread of
+// the process (the software rasterizer's threads included).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +22,10 @@
 namespace {
 
 constexpr int FacesPerList = 96;
+constexpr int SkinSlot = 20;
+constexpr int WeaponTextureSlot = 16;
+constexpr int BulletTextureSlot = 18;
+constexpr int SmokeTextureSlot = 12;
 
 int blockLists[10];
 int32_t faceCounts[10];
@@ -37,7 +46,18 @@ void BuildBlocks() {
     }
 }
 
-void DrawParticles() {
+void LoadTextures() {
+    const char* const blockPictures[10] = {
+        "./data/map0/brick.bmp",  "./data/map0/concrete.bmp", "./data/map0/dirt.bmp",
+        "./data/map0/grass.bmp",  "./data/map0/gravel.bmp",   "./data/map0/hazard.bmp",
+        "./data/map0/metal_plate.bmp", "./data/map0/plaster.bmp", "./data/map0/wood_crate.bmp",
+        "./data/map0/wood_planks.bmp"};
+    for (int t = 0; t < 10; t++) LoadTexture(t, blockPictures[t], 4);
+    LoadTexture(SkinSlot, "./data/model/soldier_green.bmp", 2);
+}
+
+void DrawSmoke() {
+    SetTexture(SmokeTextureSlot);
     for (int i = 0; i < 220; i++) {
         Matrix world;
         MatrixTranslation(&world, float(i % 20) * 0.5f - 5.0f, float(i / 20) * 0.5f - 2.0f, 8.0f);
@@ -61,17 +81,28 @@ void LoadMeshes() {
     for (int slot = 0; slot < 5; slot++) LoadMesh(tiger.c_str(), slot);
 }
 
+void DrawCrowd() {
+    for (int h = 0; h < 96; h++) {
+        float x = float(h % 12) - 6.0f, z = 6.0f + float(h / 12);
+        SetTexture(SkinSlot);
+        for (int part = 0; part < 3; part++) DrawMeshKeepTexture(x, -1.0f, z, 0, 3.14f, 0, 0.9f, part);
+        DrawMesh(x + 0.1f, 0.4f, z - 0.3f, 0, 3.14f, 0, 0.75f, WeaponTextureSlot, 3);
+    }
+}
+
+void DrawBulletRows() {
+    SetTexture(BulletTextureSlot);
+    for (int b = 0; b < 120; b++) DrawMeshKeepTexture(float(b % 12) - 6.0f, 0.5f, 4.0f + float(b / 12), 0, 0, 0, 0.1f, 4);
+}
+
 // parts: 1 blocks, 2 humans, 4 bullets, 8 particles.
 void Frame(int parts) {
     DeviceClear(1, 0xFF0F0F0F);
     DeviceSetFog(1);
     if (parts & 1) DrawBlockLists(blockLists, faceCounts, 10);
-    for (int h = 0; h < ((parts & 2) ? 96 : 0); h++) {
-        float x = float(h % 12) - 6.0f, z = 6.0f + float(h / 12);
-        for (int part = 0; part < 4; part++) DrawMeshKeepTexture(x, -1.0f, z, 0, 3.14f, 0, 0.9f, part);
-    }
-    for (int b = 0; b < ((parts & 4) ? 120 : 0); b++) DrawMeshKeepTexture(float(b % 12) - 6.0f, 0.5f, 4.0f + float(b / 12), 0, 0, 0, 0.1f, 4);
-    if (parts & 8) DrawParticles();
+    if (parts & 2) DrawCrowd();
+    if (parts & 4) DrawBulletRows();
+    if (parts & 8) DrawSmoke();
     DeviceSetFog(0);
     FillRect(0, 440, 640, 480, 0, 0, 0, 255);
     DevicePresent();
@@ -83,6 +114,7 @@ void RenderWorstCase(benchmark::State& state) {
         return;
     }
     LoadMeshes();
+    LoadTextures();
     BuildBlocks();
     Matrix projection, view;
     MatrixPerspectiveFovLH(&projection, 65.0f * 0.017453289f, 1.3333334f, 0.1f, 80.0f);
@@ -96,4 +128,8 @@ void RenderWorstCase(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(RenderWorstCase)->Unit(benchmark::kMillisecond)->Arg(15)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8);
+BENCHMARK(RenderWorstCase)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Arg(15)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8);

@@ -267,19 +267,22 @@ TEST_F(RenderDisplay, ScreenshotSavesThePresentedPicture) {
     FreeImage(&shot);
 }
 
-TEST_F(RenderDisplay, PlayingFrameDrawsTheSkyFirstAndSkipsItForSkyZero) {
+namespace {
+
+// A playing frame's world: the sky dome (a square 20 units ahead, texture
+// 0x3050A0) and one block face 5 units ahead in the colour given.
+int SetUpSkyAndOneFace(uint32_t faceColour) {
     const char* dome = "xof 0303txt 0032\nMesh {\n 4;\n -2.0;2.0;1.0;, 2.0;2.0;1.0;, 2.0;-2.0;1.0;, -2.0;-2.0;1.0;;\n"
                        " 1;\n 4;0,1,2,3;;\n MeshTextureCoords { 4; 0;0;, 1;0;, 1;1;, 0;1;; }\n}\n";
     std::string meshPath = TempPath("dome.x");
     std::ofstream(meshPath) << dome;
     LoadMesh(meshPath.c_str(), SkyMeshSlot);
     std::string skyPath = WriteBmp("sky.bmp", 4, [](int, int) { return 0x3050A0u; });
-    ASSERT_TRUE(LoadTexture(35, skyPath.c_str(), 1));
-    // One block face 5 units ahead (nearer than the dome, which is 20 away).
+    LoadTexture(35, skyPath.c_str(), 1);
     int handle = CreateVertexBuffer(6 * 24);
     auto* v = static_cast<BlockVertex*>(LockVertexBuffer(handle));
-    BlockVertex c[4] = {{-10, 10, 50, 0xFFE9E9E9, 0, 0}, {10, 10, 50, 0xFFE9E9E9, 1, 0},
-                        {10, -10, 50, 0xFFE9E9E9, 1, 1}, {-10, -10, 50, 0xFFE9E9E9, 0, 1}};
+    BlockVertex c[4] = {{-10, 10, 50, faceColour, 0, 0}, {10, 10, 50, faceColour, 1, 0},
+                        {10, -10, 50, faceColour, 1, 1}, {-10, -10, 50, faceColour, 0, 1}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i = 0; i < 6; i++) v[i] = c[order[i]];
     UnlockVertexBuffer(handle);
@@ -289,6 +292,20 @@ TEST_F(RenderDisplay, PlayingFrameDrawsTheSkyFirstAndSkipsItForSkyZero) {
     ReleaseTexture(0);
     cameraX = cameraY = cameraZ = cameraYaw = cameraPitch = cameraRoll = 0.0f;
     screenState = Playing;
+    return handle;
+}
+
+void TearDownSkyAndFace(int handle) {
+    blockVertexLists[0] = -1;
+    ReleaseVertexBuffer(handle);
+    ReleaseMeshes();
+    ReleaseTexture(35);
+}
+
+}  // namespace
+
+TEST_F(RenderDisplay, PlayingFrameDrawsTheSkyFirstAndSkipsItForSkyZero) {
+    int handle = SetUpSkyAndOneFace(0xFFE9E9E9);
     skyIndex = 1;
     RenderFrame();
     Read();
@@ -299,9 +316,21 @@ TEST_F(RenderDisplay, PlayingFrameDrawsTheSkyFirstAndSkipsItForSkyZero) {
     Read();
     EXPECT_EQ(Pixel(5, 5), 0x0F0F0Fu) << "no sky: the clear colour";
     EXPECT_EQ(Pixel(320, 240), 0xE9E9E9u);
-    blockVertexLists[0] = -1;
-    ReleaseVertexBuffer(handle);
-    ReleaseMeshes();
+    TearDownSkyAndFace(handle);
+}
+
+// Opaque blocks let the sky skip the pixels they cover; a see-through block
+// must still show the sky beneath it.
+TEST_F(RenderDisplay, SkyStaysBehindSeeThroughBlocks) {
+    int handle = SetUpSkyAndOneFace(0x80E9E9E9);
+    skyIndex = 1;
+    RenderFrame();
+    Read();
+    uint32_t c = Pixel(320, 240);
+    EXPECT_NEAR(int(c >> 16), (233 * 128 + 0x30 * 127) / 255, 1);
+    EXPECT_NEAR(int((c >> 8) & 255), (233 * 128 + 0x50 * 127) / 255, 1);
+    EXPECT_NEAR(int(c & 255), (233 * 128 + 0xA0 * 127) / 255, 1);
+    TearDownSkyAndFace(handle);
 }
 
 TEST_F(RenderDisplay, AlphaTestPassesOnlyAlphaAboveOne) {
