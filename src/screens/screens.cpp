@@ -112,10 +112,8 @@ void OpeningStep() {
     for (const Credit& c : credits)
         if (screenCounter == c.frame) QueueScreenMessage(c.text, c.x, c.y, 20, 20, c.red, c.green, c.blue);
     screenCounter++;
-    if (screenCounter >= OpeningFrames) {
-        EnterMissionSelect();
-        return;
-    }
+    // Both may happen in one frame; each entry draws its own random demo.
+    if (screenCounter == OpeningFrames) EnterMissionSelect();
     if (Clicked() || KeyPressed(VK_RETURN)) EnterMissionSelect();
 }
 
