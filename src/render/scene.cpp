@@ -58,6 +58,9 @@ void DrawOpeningWorld() {
     DeviceClear(0, 0);
     DrawBlocks();
     DrawHumans();
+    // Bullets come here once their table exists.
+    DrawWeaponItems();
+    // Then wall marks (with blood effects on) and particles.
 }
 
 void DrawPlayingWorld() {
@@ -69,6 +72,10 @@ void DrawPlayingWorld() {
     }
     DrawBlocks();
     DrawHumans();
+    // Grenades and bullets come here once their tables exist.
+    DrawWeaponItems();
+    DrawMapObjects();
+    // Then wall marks (with blood effects on) and particles.
 }
 
 }  // namespace

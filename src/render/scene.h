@@ -18,6 +18,8 @@ void DrawWorld();
 void DrawSky();
 void DrawBlocks();
 void DrawHumans();
+void DrawWeaponItems();
+void DrawMapObjects();
 // World = Scaling(scale) x RotationYawPitchRoll(yaw, pitch, roll) x
 // Translation(x, y, z); draws subsets 0 .. count-1 of the mesh slot.
 void DrawMesh(float x, float y, float z, float pitch, float yaw, float roll, float scale, int textureSlot, int meshSlot);

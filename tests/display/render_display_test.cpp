@@ -18,42 +18,16 @@
 #include "render/scene.h"
 #include "screens/screens.h"
 #include "world/blocks.h"
+#include "render_display_support.h"
 
 namespace {
 
+using rendertest::Pixel;
+using rendertest::picture;
+using rendertest::TempPath;
+using rendertest::WriteBmp;
+
 constexpr uint32_t Background = 0xFF0F0F0F;
-uint8_t picture[ScreenWidth * ScreenHeight * 3];
-
-std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("torvane_display_" + name)).string();
-}
-
-// A 24-bit bottom-up BMP of side x side pixels, colour by pixel.
-template <typename ColourOf>
-std::string WriteBmp(const std::string& name, int side, ColourOf colourOf) {
-    std::vector<uint8_t> f(54, 0);
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; i++) f[at + i] = uint8_t(v >> (8 * i));
-    };
-    f[0] = 'B', f[1] = 'M';
-    put32(10, 54), put32(14, 40), put32(18, uint32_t(side)), put32(22, uint32_t(side)), put32(26, 1 | 24 << 16);
-    int pad = (4 - side * 3 % 4) % 4;
-    for (int y = side - 1; y >= 0; y--) {
-        for (int x = 0; x < side; x++) {
-            uint32_t c = colourOf(x, y);
-            f.push_back(uint8_t(c)), f.push_back(uint8_t(c >> 8)), f.push_back(uint8_t(c >> 16));
-        }
-        for (int i = 0; i < pad; i++) f.push_back(0);
-    }
-    std::string path = TempPath(name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), long(f.size()));
-    return path;
-}
-
-uint32_t Pixel(int x, int y) {
-    const uint8_t* p = picture + (y * ScreenWidth + x) * 3;
-    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-}
 
 class RenderDisplay : public ::testing::Test {
 protected:
