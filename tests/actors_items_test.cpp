@@ -159,6 +159,20 @@ TEST_F(Items, ObjectsStandOnTheFloorAndFlyOffWhenDestroyed) {
     EXPECT_EQ(CreateMapObject(1, 5, 1, 0, 1, 1), 0) << "its entry is free again";
 }
 
+// The add-on object's durability is kept in 8 bits: 200 reads as -56, so the
+// object is flying from the start and gone 56 frames later.
+TEST_F(Items, AddOnDurabilityPast127FliesAtOnce) {
+    const int8_t before = objectKinds[AddOnObjectKind].baseDurability;
+    objectKinds[AddOnObjectKind].baseDurability = static_cast<int8_t>(200);
+    const int o = CreateMapObject(1, 5, 1, 0, AddOnObjectKind, 0);
+    objectKinds[AddOnObjectKind].baseDurability = before;
+    ASSERT_EQ(o, 0);
+    EXPECT_EQ(mapObjects[o].durability, -56);
+    EXPECT_EQ(CreateMapObject(1, 5, 1, 0, 0, 0), 1) << "the entry is taken";
+    UpdateMapObjects();
+    EXPECT_EQ(mapObjects[o].durability, -55);
+}
+
 TEST_F(Items, ObjectKindsOutsideTheTableAndAFullTable) {
     EXPECT_EQ(CreateMapObject(0, 1, 0, 0, 13, 0), -1);
     EXPECT_EQ(CreateMapObject(0, 1, 0, 0, -1, 0), -1);

@@ -86,8 +86,9 @@ int CreateMapObject(float x, float y, float z, float heading, int kind, int putO
     o.tilt = 0.0f;
     o.heading = heading;
     o.kind = static_cast<int8_t>(kind);
-    // An add-on object never described (or described with no durability) stays free.
-    o.durability = k.baseDurability > 0 ? k.baseDurability : 0;
+    // An add-on object never described (durability 0) stays free; one described
+    // with a durability past 127 wraps negative in 8 bits and flies off at once.
+    o.durability = k.baseDurability;
     ChooseFlight(o, k);
     return index;
 }
