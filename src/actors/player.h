@@ -6,7 +6,7 @@
 
 extern int firstPersonView;  // 1 first-person view, 0 third person
 extern int hudMode;          // 0, 1 or 2: the HUD layout
-extern int drawOwnBody;      // 1: the player's arms and weapon drawn in first person
+extern int drawOwnBody;      // 1: the player's own body drawn also in first-person view
 extern int8_t mouseDeltaX;   // this frame's mouse movement, -127..127; + turns left
 extern int8_t mouseDeltaY;   // + raises the pitch
 
