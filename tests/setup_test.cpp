@@ -210,6 +210,16 @@ TEST_F(SetUpMission, AddOnPathsSplitAtTheLastBackslash) {
     }
     EXPECT_EQ(missionLoadFailed, 0);
     EXPECT_EQ(blockCount, 3);
+    // A leading backslash names the root, not the current folder.
+    ASSERT_FALSE(std::filesystem::exists("/bare.bd1"));
+    std::snprintf(addOnBlockPath, sizeof addOnBlockPath, "\\bare.bd1");
+    {
+        WorkingFolder here(folder);
+        StartMission(0);
+    }
+    EXPECT_EQ(missionLoadFailed, 1);
+    EXPECT_EQ(blockCount, 3) << "the map is kept";
+    running = 1;
     // Demo set-up (-1) always takes the standard row even with the add-on list shown.
     WriteBytes(folder + "data/map0/tr.pd1", PointFile({}));
     {

@@ -58,8 +58,9 @@ void LoadAddOnFile(const char* path, void (*loader)(const char*, const char*)) {
     char directory[PathSize];
     char file[PathSize];
     SplitPath(path, directory, file, PathSize - 1);
-    // A bare file name stays in the current folder rather than the root.
-    if (directory[0] != 0) std::strcat(directory, "\\");
+    // A bare file name (no backslash at all) stays in the current folder rather
+    // than the root; a leading backslash still names the root.
+    if (std::strchr(path, '\\') != nullptr) std::strcat(directory, "\\");
     loader(directory, file);
 }
 
