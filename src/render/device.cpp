@@ -107,7 +107,7 @@ struct DeviceState {
     GLuint stream3D, streamArray3D, stream2D, streamArray2D;
     int streamNext3D, streamNext2D;
     GLuint boundTexture;
-    int blending;  // -1 unknown
+    int blending;  // 1 while GL_BLEND is on
     uint8_t opaqueTexture[MaxTrackedTextures];  // by name: every texel's alpha is 255
 };
 

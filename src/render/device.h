@@ -23,8 +23,9 @@ int CreateDevice();
 void ReleaseDevice();
 int DeviceActive();
 
-// Frame: the picture is drawn into a 640 x 480 framebuffer; presenting scales
-// it to the window.
+// Frame: the picture is drawn straight into a window of 640 x 480 pixels, or
+// into a 640 x 480 framebuffer that presenting scales to a window of another
+// size. Reading the picture back after presenting gives the presented one.
 void DeviceClear(int colourToo, uint32_t argb);
 void DevicePresent();
 

@@ -29,7 +29,6 @@ using rendertest::picture;
 
 constexpr uint32_t Clear = 0x0F0F0Fu;  // clear and fog colour with sky 0
 constexpr uint32_t Red = 0xC02010u;
-constexpr int RedSlot = 42;     // a texture slot free in these tests
 constexpr int SkinSlot = 20;
 
 // A square of the side given centred on the model's origin in its x-y plane,
