@@ -16,9 +16,9 @@ constexpr float MapObjectScale = 0.5f;
 void DrawWeaponItems() {
     for (const WeaponItem& item : weaponItems) {
         if (ValidWeaponId(item.weapon) == WeaponNone) continue;
-        const WeaponSpec& spec = weaponSpecs[item.weapon];
-        DrawMesh(item.x, item.y, item.z, 0.0f, item.yaw, LyingOnItsSide, spec.modelScale * 0.01f, spec.modelTexture,
-                 spec.modelMesh);
+        const WeaponSpec& row = weaponSpecs[item.weapon];
+        DrawMesh(item.x, item.y, item.z, 0.0f, item.yaw, LyingOnItsSide, row.modelScale * 0.01f, row.modelTexture,
+                 row.modelMesh);
     }
 }
 

@@ -190,16 +190,16 @@ void DrawArmsAndWeapon(const Human& h) {
     Vector3 shoulder = Rotated(Vector3{0.0f, 1.6f, 0.0f}, h.bodyTilt, h.yaw);
     float aim = h.pitch + h.armKick + h.bodyTilt;
     int weapon = WeaponInHand(h);
-    const WeaponSpec& spec = WeaponSpecOf(weapon);
+    const WeaponSpec& row = WeaponSpecOf(weapon);
     DrawMeshKeepTexture(h.posX + shoulder.x, h.posY + shoulder.y, h.posZ + shoulder.z, aim, h.yaw + ModelTurn, 0.0f,
-                        0.9f, spec.armMesh);
+                        0.9f, row.armMesh);
     if (weapon == 0) return;
-    Vector3 v{spec.modelOffset[0] * 0.01f, spec.modelOffset[1] * 0.01f, spec.modelOffset[2] * 0.01f};
+    Vector3 v{row.modelOffset[0] * 0.01f, row.modelOffset[1] * 0.01f, row.modelOffset[2] * 0.01f};
     v = Rotated(v, h.pitch + h.armKick, 0.0f);
     v.y += 1.6f;
     v = Rotated(v, h.bodyTilt, h.yaw);
-    DrawMesh(h.posX + v.x, h.posY + v.y, h.posZ + v.z, aim, h.yaw + ModelTurn, 0.0f, spec.modelScale * 0.01f,
-             spec.modelTexture, spec.modelMesh);
+    DrawMesh(h.posX + v.x, h.posY + v.y, h.posZ + v.z, aim, h.yaw + ModelTurn, 0.0f, row.modelScale * 0.01f,
+             row.modelTexture, row.modelMesh);
 }
 
 void DrawHuman(int i) {
