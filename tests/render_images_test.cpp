@@ -116,6 +116,44 @@ TEST(RenderImages, BrokenPicturesAreRefused) {
     EXPECT_FALSE(LoadImageFile("./no/such/picture.bmp", &none));
 }
 
+// A 32-bit bit-mask BMP of 2 x 1 pixels with the channels in the order R, G, B, A
+// from the top byte down.
+Bytes BitfieldBmp(uint32_t headerSize) {
+    Bytes f(14 + headerSize + (headerSize == 40 ? 16 : 0), 0);
+    f[0] = 'B';
+    f[1] = 'M';
+    Put32(f, 10, uint32_t(f.size()));
+    Put32(f, 14, headerSize);
+    Put32(f, 18, 2);
+    Put32(f, 22, 1);
+    Put32(f, 26, 1 | 32 << 16);
+    Put32(f, 30, headerSize == 40 ? 6 : 3);  // alpha bit fields, or bit fields in a V4/V5 header
+    const uint32_t masks[4] = {0xFF000000u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    for (int i = 0; i < 4; i++) Put32(f, 54 + size_t(i) * 4, masks[i]);
+    const uint8_t pixels[8] = {0x80, 0x30, 0x20, 0x10, 0xFF, 0x00, 0x00, 0xFF};  // little-endian words
+    f.insert(f.end(), pixels, pixels + 8);
+    return f;
+}
+
+TEST(RenderImages, BitMaskBmpChannelsComeFromTheirMasks) {
+    for (uint32_t header : {40u, 108u, 124u}) {
+        Bytes f = BitfieldBmp(header);
+        DecodedImage image;
+        ASSERT_EQ(DecodeBitfieldBmp(f.data(), f.size(), &image), 1) << header;
+        const uint8_t first[4] = {0x10, 0x20, 0x30, 0x80}, second[4] = {0xFF, 0x00, 0x00, 0xFF};
+        EXPECT_EQ(std::memcmp(image.pixels, first, 4), 0) << header;
+        EXPECT_EQ(std::memcmp(image.pixels + 4, second, 4), 0) << header;
+        FreeImage(&image);
+        // Cut short, or claiming a size past the file: refused, nothing read past the end.
+        Bytes shortFile(f.begin(), f.end() - 1);
+        EXPECT_EQ(DecodeBitfieldBmp(shortFile.data(), shortFile.size(), &image), 0) << header;
+        Bytes wide = f;
+        Put32(wide, 18, 100000);
+        EXPECT_EQ(DecodeBitfieldBmp(wide.data(), wide.size(), &image), 0) << header;
+        EXPECT_EQ(image.pixels, nullptr);
+    }
+}
+
 TEST(RenderImages, CorpusBmpFormsAgree) {
     if (!CorpusPresent("bmp")) GTEST_SKIP() << "corpus folder absent: " << CorpusFolder("bmp");
     const std::string dir = CorpusFolder("bmp") + "/";
@@ -145,9 +183,20 @@ TEST(RenderImages, CorpusBmpFormsAgree) {
         EXPECT_EQ(l.image.width, s.width) << s.file;
         EXPECT_EQ(l.image.height, s.height) << s.file;
     }
-    // SDL2_image refuses 32-bit bit fields with uncommon masks (rgb32bf,
-    // rgba32 with its V5 header); like
-    // every other file, broken ones included, it is read or refused without harm.
+    // Channels given by unusual bit masks (SDL2_image refuses them; our own reader
+    // takes them): the same picture as the 24-bit file, and one with real alpha.
+    Loaded rgb24(dir + "bmpsuite_g_rgb24.bmp");
+    Loaded bitfields(dir + "bmpsuite_g_rgb32bf.bmp");
+    ASSERT_TRUE(bitfields.ok);
+    ASSERT_EQ(bitfields.image.width, 127);
+    EXPECT_EQ(std::memcmp(bitfields.image.pixels, rgb24.image.pixels, 127 * 64 * 4), 0);
+    Loaded withAlpha(dir + "bmpsuite_q_rgba32.bmp");
+    ASSERT_TRUE(withAlpha.ok);
+    ASSERT_EQ(withAlpha.image.height, 64);
+    int seeThrough = 0;
+    for (int i = 0; i < 127 * 64; i++) seeThrough += withAlpha.image.pixels[i * 4 + 3] < 255;
+    EXPECT_GT(seeThrough, 0) << "alpha comes from the picture";
+    // Like every other file, broken ones included, each is read or refused without harm.
     for (const std::string& path : CorpusFiles("bmp")) {
         Loaded l(path);
         if (!l.ok) {

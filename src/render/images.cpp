@@ -1,4 +1,5 @@
-// Picture files to RGBA: DDS by our reader, the rest through SDL2_image.
+// Picture files to RGBA: DDS by our reader, the rest through SDL2_image, and
+// the bit-mask BMPs it refuses by our own reader.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -45,7 +46,7 @@ int DecodeImageBytes(const uint8_t* bytes, size_t size, DecodedImage* image) {
         loaded = IMG_LoadTyped_RW(stream, 0, "TGA");
     }
     SDL_RWclose(stream);
-    if (!loaded) return 0;
+    if (!loaded) return DecodeBitfieldBmp(bytes, size, image);
     int ok = CopySurface(loaded, image);
     SDL_FreeSurface(loaded);
     return ok;

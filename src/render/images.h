@@ -16,6 +16,8 @@ struct DecodedImage {
 
 // Each returns 1 and fills image, or 0 and leaves image empty.
 int DecodeDds(const uint8_t* bytes, size_t size, DecodedImage* image);
+// BMPs with 16- or 32-bit channels given by bit masks.
+int DecodeBitfieldBmp(const uint8_t* bytes, size_t size, DecodedImage* image);
 int DecodeImageBytes(const uint8_t* bytes, size_t size, DecodedImage* image);
 int LoadImageFile(const char* fileName, DecodedImage* image);
 void FreeImage(DecodedImage* image);
