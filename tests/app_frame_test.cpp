@@ -1,7 +1,6 @@
 // The frame loop's own rules: pacing, the frame-rate counter, frame skip, key
 // edges, Escape, and reading config.dat.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -138,12 +137,7 @@ TEST_F(KeyTest, EscapeOnTheMissionSelectEndsTheProgram) {
 }
 
 TEST_F(KeyTest, EscapeOnAnyOtherScreenGoesToTheMissionSelect) {
-    // The list sets up a demo mission: give it one to load.
-    std::string folder = MakeTempFolder("escape");
-    WriteEmptyMenuMissions(folder);
-    char previous[4096];
-    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    ASSERT_EQ(chdir(folder.c_str()), 0);
+    InMenuMissionsFolder menuMissions;  // the list sets up a demo mission
     for (int screen : {Opening, Briefing, Playing, Result}) {
         ClearInjectedInput();
         SampleKeyboard();
@@ -155,7 +149,6 @@ TEST_F(KeyTest, EscapeOnAnyOtherScreenGoesToTheMissionSelect) {
         EXPECT_EQ(running, 1) << "screen " << screen;
         EXPECT_EQ(screenState, MissionSelect) << "screen " << screen;
     }
-    ASSERT_EQ(chdir(previous), 0);
 }
 
 class ConfigTest : public ::testing::Test {

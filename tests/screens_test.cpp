@@ -1,7 +1,6 @@
 // The mission list's arrows, scroll bar and list toggle, the opening's end and
 // the playing screen's fade to the result, driven by the cursor and the keys.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -131,12 +130,7 @@ TEST(PlayingScreen, AResultShowsAfterTheFadeOut) {
 }
 
 TEST(OpeningScreen, EndsAfter550Frames) {
-    // The list sets up a demo mission: give it one to load.
-    std::string folder = MakeTempFolder("opening");
-    WriteEmptyMenuMissions(folder);
-    char previous[4096];
-    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    ASSERT_EQ(chdir(folder.c_str()), 0);
+    InMenuMissionsFolder menuMissions;  // the list sets up a demo mission
     ClearInjectedInput();
     SampleKeyboard();
     SampleKeyboard();
@@ -154,7 +148,6 @@ TEST(OpeningScreen, EndsAfter550Frames) {
     EXPECT_EQ(menuFade, 0);
     EXPECT_GE(selectedMission, 58);
     EXPECT_LE(selectedMission, 63);
-    ASSERT_EQ(chdir(previous), 0);
 }
 
 }  // namespace

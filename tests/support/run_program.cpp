@@ -65,3 +65,17 @@ void WriteEmptyMenuMissions(const std::string& folder) {
         worldtest::WriteFile(dir + "/" + m.points + ".pd1", nobody);
     }
 }
+
+#include <unistd.h>
+
+InMenuMissionsFolder::InMenuMissionsFolder() {
+    char here[4096];
+    if (getcwd(here, sizeof here)) previous_ = here;
+    std::string folder = MakeTempFolder("menu");
+    WriteEmptyMenuMissions(folder);
+    if (chdir(folder.c_str()) != 0) ADD_FAILURE() << "cannot enter " << folder;
+}
+
+InMenuMissionsFolder::~InMenuMissionsFolder() {
+    if (!previous_.empty() && chdir(previous_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << previous_;
+}

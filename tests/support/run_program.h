@@ -19,3 +19,14 @@ std::string DefaultConfigBytes();
 // A floor with nobody on it for the opening (map10 "op") and the six list demos,
 // so the program can run its screens without the generated data.
 void WriteEmptyMenuMissions(const std::string& folder);
+
+// For the life of the object the current folder is a new one holding the empty
+// menu missions, so code that sets up the list's demo has one to load.
+class InMenuMissionsFolder {
+public:
+    InMenuMissionsFolder();
+    ~InMenuMissionsFolder();
+
+private:
+    std::string previous_;
+};
