@@ -7,7 +7,7 @@
 #include "actors/humans.h"
 #include "actors/weapons.h"
 #include "actors_fixture.h"
-#include "app/random.h"
+#include "base/random.h"
 #include "world/items.h"
 
 using namespace actorstest;

@@ -8,7 +8,7 @@
 #include "actors/player.h"
 #include "actors/weapons.h"
 #include "actors_fixture.h"
-#include "app/random.h"
+#include "base/random.h"
 #include "app/shell.h"
 #include "screens/briefing.h"
 #include "world/items.h"

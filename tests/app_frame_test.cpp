@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/config.h"
-#include "app/keys.h"
+#include "base/config.h"
+#include "base/keys.h"
 #include "app/shell.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "support/run_program.h"
 #include "world/blocks.h"
 #include "world/collision.h"

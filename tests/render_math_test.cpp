@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "render/d3dmath.h"
+#include "base/d3dmath.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/keys.h"
+#include "base/keys.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
 #include "screens/missions.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "world/collision.h"
 #include "world_fixture.h"
 

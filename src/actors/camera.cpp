@@ -4,7 +4,7 @@
 
 #include "actors/humans.h"
 #include "actors/player.h"
-#include "app/keys.h"
+#include "base/keys.h"
 #include "platform/vkeys.h"
 #include "world/blocks.h"
 #include "world/collision.h"

@@ -1,7 +1,7 @@
 // The camera: position and angles of the view, world units and radians.
 #pragma once
 
-#include "render/d3dmath.h"
+#include "base/d3dmath.h"
 
 extern float cameraX, cameraY, cameraZ;
 extern float cameraYaw, cameraPitch, cameraRoll;

@@ -6,10 +6,10 @@
 
 #include "actors/player.h"
 #include "actors/weapons.h"
-#include "app/config.h"
-#include "app/random.h"
-#include "app/shell.h"
-#include "sound/sound.h"
+#include "base/config.h"
+#include "base/random.h"
+#include "base/program.h"
+#include "world/play_sound.h"
 #include "world/items.h"
 #include "world/vector.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "actors/player.h"
-#include "app/random.h"
+#include "base/random.h"
 #include "screens/briefing.h"
 #include "world/blocks.h"
 #include "world/collision.h"

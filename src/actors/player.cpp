@@ -4,9 +4,9 @@
 
 #include "actors/humans.h"
 #include "actors/weapons.h"
-#include "app/config.h"
-#include "app/keys.h"
-#include "app/shell.h"
+#include "base/config.h"
+#include "base/keys.h"
+#include "base/program.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
 #include "world/setup.h"

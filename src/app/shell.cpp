@@ -1,6 +1,5 @@
 #include "app/shell.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -8,8 +7,8 @@
 #include "actors/camera.h"
 #include "actors/humans.h"
 #include "actors/player.h"
-#include "app/config.h"
-#include "app/random.h"
+#include "base/config.h"
+#include "base/random.h"
 #include "app/resources.h"
 #include "platform/platform.h"
 #include "render/graphics.h"
@@ -22,30 +21,11 @@
 #include "world/blocks.h"
 #include "world/setup.h"
 
-int running;
 uint32_t lastFrameTime;
 int32_t frameSlack;
 int frameTally;
 int framesPerSecond;
 uint32_t rateWindowStart;
-int frameCount;
-int aimMode;
-float mouseSensitivity;
-int fatalErrorShown;
-
-void ShowMessage(const char* caption, const char* text, ...) {
-    char buffer[256];
-    if (std::strchr(text, '%') || std::strchr(text, '\\')) {
-        va_list args;
-        va_start(args, text);
-        std::vsnprintf(buffer, sizeof buffer, text, args);
-        va_end(args);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%s", text);
-    }
-    if (std::strcmp(caption, "error") == 0) fatalErrorShown = 1;
-    PlatformMessageBox(caption, buffer);
-}
 
 int MainWindowProc(int eventKind) {
     if (eventKind == EventDestroy) running = 0;

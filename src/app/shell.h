@@ -3,16 +3,13 @@
 
 #include <cstdint>
 
-extern int running;             // 1 while the main loop runs
+#include "base/program.h"
+
 extern uint32_t lastFrameTime;  // ms, end of the previous frame's pacing; 0 before the first
 extern int32_t frameSlack;      // ms, pacing balance, -30..29
 extern int frameTally;          // frames counted in the current second
 extern int framesPerSecond;     // frames counted in the last complete second
 extern uint32_t rateWindowStart;
-extern int frameCount;          // incremented once per frame
-extern int aimMode;             // 0 or 1: aiming through sights or scope
-extern float mouseSensitivity;  // mouse turning factor
-extern int fatalErrorShown;     // a message box with caption "error" was shown
 
 constexpr uint32_t FramePeriodMs = 30;
 
@@ -29,6 +26,3 @@ void DrawFrame();
 int FrameIsDrawn();  // 0 on the frames the frame-skip option drops
 void PaceFrame();
 void CountFrameRate();
-// Modal message. With a "%" or "\" in text it is formatted with the further
-// arguments, else copied; at most 255 characters are shown.
-void ShowMessage(const char* caption, const char* text, ...);

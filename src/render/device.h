@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "render/d3dmath.h"
+#include "base/d3dmath.h"
 #include "render/graphics.h"
 
 constexpr float FogStart = 5.0f;

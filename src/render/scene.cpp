@@ -5,7 +5,7 @@
 #include "actors/humans.h"
 #include "actors/player.h"
 #include "actors/weapons.h"
-#include "app/config.h"
+#include "base/config.h"
 #include "app/shell.h"
 #include "render/device.h"
 #include "render/draw2d.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "render/d3dmath.h"
+#include "base/d3dmath.h"
 #include "render/images.h"
 #include "render/inflate.h"
 

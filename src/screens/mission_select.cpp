@@ -1,7 +1,7 @@
 // The mission list over a demo mission: hot rows, arrows, list toggle, scroll bar.
 #include "actors/camera.h"
 #include "actors/humans.h"
-#include "app/keys.h"
+#include "base/keys.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
 #include "screens/briefing.h"

@@ -2,8 +2,8 @@
 
 #include "actors/camera.h"
 #include "actors/humans.h"
-#include "app/keys.h"
-#include "app/random.h"
+#include "base/keys.h"
+#include "base/random.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
 #include "render/hud.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "actors/camera.h"
-#include "app/config.h"
+#include "base/config.h"
 #include "platform/platform.h"
 
 const char* const soundNames[SoundFileCount] = {"bang1", "bang2", "bang3", "bang4", "hit1", "hit2", "hit3",

@@ -2,6 +2,8 @@
 // at start-up; every sound is played through PlaySoundAt.
 #pragma once
 
+#include "world/play_sound.h"
+
 constexpr int SoundFileCount = 14;  // ids 0..13 from ./data/sound/
 constexpr int AddOnSoundId = 14;    // the add-on object's sound
 
@@ -14,5 +16,3 @@ void SoundEnd();
 void LoadSounds();         // ids 0..13
 int SoundLoad(const char* path, int id);
 void SoundRelease(int id);
-// Volume 0..100; quieter with distance from the camera, silent from 33.3 units.
-void PlaySoundAt(float x, float y, float z, int id, int volume);

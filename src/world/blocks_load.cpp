@@ -2,7 +2,7 @@
 // list per texture. The geometry itself is derived in blocks.cpp.
 #include <cstdio>
 
-#include "app/shell.h"
+#include "base/program.h"
 #include "render/graphics.h"
 #include "world/blocks.h"
 

@@ -6,7 +6,7 @@
 
 #include "actors/humans.h"
 #include "actors/weapons.h"
-#include "app/random.h"
+#include "base/random.h"
 #include "world/collision.h"
 
 WeaponItem weaponItems[WeaponItemCount];

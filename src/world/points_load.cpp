@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/shell.h"
+#include "base/program.h"
 #include "world/points.h"
 
 namespace {

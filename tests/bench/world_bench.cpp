@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "world/blocks.h"
 #include "world/collision.h"
 

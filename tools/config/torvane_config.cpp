@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/config.h"
+#include "base/config.h"
 
 namespace {
 

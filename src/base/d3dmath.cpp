@@ -1,4 +1,4 @@
-#include "render/d3dmath.h"
+#include "base/d3dmath.h"
 
 #include <cmath>
 #include <cstring>

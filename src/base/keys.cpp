@@ -1,4 +1,4 @@
-#include "app/keys.h"
+#include "base/keys.h"
 
 #include <cstring>
 

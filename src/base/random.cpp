@@ -1,4 +1,4 @@
-#include "app/random.h"
+#include "base/random.h"
 
 // A linear congruential generator with 15-bit output: small, fast, and the same
 // sequence on every machine for a given seed, which replays rely on.

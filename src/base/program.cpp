@@ -1,0 +1,27 @@
+#include "base/program.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/platform.h"
+
+int running;
+int fatalErrorShown;
+int frameCount;
+int aimMode;
+float mouseSensitivity;
+
+void ShowMessage(const char* caption, const char* text, ...) {
+    char buffer[256];
+    if (std::strchr(text, '%') || std::strchr(text, '\\')) {
+        va_list args;
+        va_start(args, text);
+        std::vsnprintf(buffer, sizeof buffer, text, args);
+        va_end(args);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%s", text);
+    }
+    if (std::strcmp(caption, "error") == 0) fatalErrorShown = 1;
+    PlatformMessageBox(caption, buffer);
+}
