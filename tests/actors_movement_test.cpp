@@ -27,7 +27,7 @@ protected:
         SeedRandom(11);
         mouseDeltaX = 0;
         mouseDeltaY = 0;
-        extraBodyProbes = 0;
+        missionSettings.extraBodyProbes = 0;
     }
     // An unarmed civilian (type 19) standing on the floor, facing yaw.
     int Place(float x, float z, float yaw = 0.0f, int type = 19, int team = 1) {

@@ -81,7 +81,7 @@ TEST_F(PacingTest, FrameRateCountsFramesOfTheLastWholeSecond) {
 TEST(FrameSkip, DropsExactlyTheFramesWhoseCountIsAMultipleOfThree) {
     gameConfig = GameConfig{};
     gameConfig.frameSkip = 1;
-    screenState = Briefing;
+    screenVars.screenState = Briefing;
     frameCount = 0;
     std::string drawn;
     for (int i = 0; i < 7; i++) {
@@ -127,13 +127,13 @@ TEST_F(KeyTest, APressAndReleaseBetweenTwoSamplesIsNotSeen) {
 }
 
 TEST_F(KeyTest, EscapeOnTheMissionSelectEndsTheProgram) {
-    screenState = MissionSelect;
+    screenVars.screenState = MissionSelect;
     running = 1;
     InjectKey(VK_ESCAPE, 1);
     SampleKeyboard();
     CommonFrameStep();
     EXPECT_EQ(running, 0);
-    EXPECT_EQ(screenState, MissionSelect);
+    EXPECT_EQ(screenVars.screenState, MissionSelect);
 }
 
 TEST_F(KeyTest, EscapeOnAnyOtherScreenGoesToTheMissionSelect) {
@@ -141,13 +141,13 @@ TEST_F(KeyTest, EscapeOnAnyOtherScreenGoesToTheMissionSelect) {
     for (int screen : {Opening, Briefing, Playing, Result}) {
         ClearInjectedInput();
         SampleKeyboard();
-        screenState = screen;
+        screenVars.screenState = screen;
         running = 1;
         InjectKey(VK_ESCAPE, 1);
         SampleKeyboard();
         CommonFrameStep();
         EXPECT_EQ(running, 1) << "screen " << screen;
-        EXPECT_EQ(screenState, MissionSelect) << "screen " << screen;
+        EXPECT_EQ(screenVars.screenState, MissionSelect) << "screen " << screen;
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(ConfigTest, BindingCodesFromTheKeyTable) {
 TEST_F(ConfigTest, MouseSpeedGivesTheSensitivity) {
     gameConfig = GameConfig{};
     gameConfig.mouseSpeed = 100;
-    screenState = Briefing;
+    screenVars.screenState = Briefing;
     ClearInjectedInput();
     SampleKeyboard();
     aimMode = 0;

@@ -140,7 +140,11 @@ TEST_F(AddOnScan, SkipsFoldersLongPathsAndKeepsThirtyOneCharacters) {
 }
 
 TEST_F(AddOnScan, AtMostSixtyFour) {
-    for (int i = 0; i < 70; i++) Mif("m" + std::to_string(100 + i) + ".mif", "n" + std::to_string(i));
+    // Appended, not "m" + std::to_string(..): GCC 12 at -O3 warns -Wrestrict on that form.
+    for (int i = 0; i < 70; i++) {
+        Mif(std::string("m").append(std::to_string(100 + i)).append(".mif"),
+            std::string("n").append(std::to_string(i)));
+    }
     Scan();
     EXPECT_EQ(addOnCount, MaxAddOns);
 }
@@ -166,8 +170,8 @@ protected:
         std::filesystem::create_directories(dir);
         WriteText(dir + m.pointFileBase + ".txt", contents);
         WorkingFolder here(folder);
-        addOnList = 0;
-        selectedMission = row;
+        screenVars.addOnList = 0;
+        screenVars.selectedMission = row;
         OpenBriefing();
     }
     void OpenAddOn(const std::string& contents) {
@@ -176,8 +180,8 @@ protected:
         std::strcpy(addOnPaths[0], ".\\addon\\a.mif");
         addOnCount = 1;
         WorkingFolder here(folder);
-        addOnList = 1;
-        selectedMission = 0;
+        screenVars.addOnList = 1;
+        screenVars.selectedMission = 0;
         OpenBriefing();
     }
     std::string folder;
@@ -186,22 +190,22 @@ protected:
 TEST_F(BriefingFiles, StandardFileWithCarriageReturnsOrBareLineFeeds) {
     const char* endings[] = {"\r\n", "\n"};
     for (const char* nl : endings) {
-        screenCounter = 5;  // the list top, remembered
+        screenVars.screenCounter = 5;  // the list top, remembered
         OpenStandard(55, std::string("pic1") + nl + "pic2" + nl + "3" + nl + "Text one" + nl + "two");
-        EXPECT_EQ(screenState, Briefing);
-        EXPECT_EQ(menuFade, 5);
-        EXPECT_EQ(screenCounter, 1) << "a second picture";
-        EXPECT_EQ(skyIndex, 3);
+        EXPECT_EQ(screenVars.screenState, Briefing);
+        EXPECT_EQ(screenVars.menuFade, 5);
+        EXPECT_EQ(screenVars.screenCounter, 1) << "a second picture";
+        EXPECT_EQ(missionSettings.skyIndex, 3);
         EXPECT_EQ(std::string(briefingText), std::string("Text one") + nl + "two");
-        EXPECT_EQ(extraBodyProbes, 1);
-        EXPECT_EQ(darkMission, 0);
+        EXPECT_EQ(missionSettings.extraBodyProbes, 1);
+        EXPECT_EQ(missionSettings.darkMission, 0);
         EXPECT_EQ(running, 1);
     }
     OpenStandard(33, "pic1\r\n!\r\n9\r\nx");
-    EXPECT_EQ(screenCounter, 0) << "\"!\": one picture";
-    EXPECT_EQ(skyIndex, 0) << "a sky digit above 5";
-    EXPECT_EQ(darkMission, 1);
-    EXPECT_EQ(extraBodyProbes, 0);
+    EXPECT_EQ(screenVars.screenCounter, 0) << "\"!\": one picture";
+    EXPECT_EQ(missionSettings.skyIndex, 0) << "a sky digit above 5";
+    EXPECT_EQ(missionSettings.darkMission, 1);
+    EXPECT_EQ(missionSettings.extraBodyProbes, 0);
 }
 
 TEST_F(BriefingFiles, LongTextIsCutAt799Bytes) {
@@ -211,8 +215,8 @@ TEST_F(BriefingFiles, LongTextIsCutAt799Bytes) {
 
 TEST_F(BriefingFiles, MissingFileStopsTheProgram) {
     WorkingFolder here(folder);
-    addOnList = 0;
-    selectedMission = 12;
+    screenVars.addOnList = 0;
+    screenVars.selectedMission = 12;
     OpenBriefing();
     EXPECT_EQ(running, 0);
     EXPECT_EQ(briefingOpenFailed, 1);
@@ -225,17 +229,17 @@ TEST_F(BriefingFiles, AddOnFileFieldsAndLimits) {
     EXPECT_EQ(std::string(addOnDisplayName), std::string(127, 'd'));
     EXPECT_STREQ(addOnBlockPath, "maps\\m\\m.bd1") << "an over-long line does not spill into the next";
     EXPECT_STREQ(addOnPointPath, "maps\\m\\m.pd1");
-    EXPECT_EQ(skyIndex, 4);
-    EXPECT_EQ(extraBodyProbes, 1);
-    EXPECT_EQ(darkMission, 1);
-    EXPECT_EQ(screenCounter, 0);
+    EXPECT_EQ(missionSettings.skyIndex, 4);
+    EXPECT_EQ(missionSettings.extraBodyProbes, 1);
+    EXPECT_EQ(missionSettings.darkMission, 1);
+    EXPECT_EQ(screenVars.screenCounter, 0);
     EXPECT_STREQ(briefingText, "line1\nline2\n");
 
     OpenAddOn("L\nD\nb\np\n-2\n2\n!\np1\np2\n");
-    EXPECT_EQ(skyIndex, 0) << "a sky number outside 0..5";
-    EXPECT_EQ(extraBodyProbes, 0);
-    EXPECT_EQ(darkMission, 1);
-    EXPECT_EQ(screenCounter, 1);
+    EXPECT_EQ(missionSettings.skyIndex, 0) << "a sky number outside 0..5";
+    EXPECT_EQ(missionSettings.extraBodyProbes, 0);
+    EXPECT_EQ(missionSettings.darkMission, 1);
+    EXPECT_EQ(screenVars.screenCounter, 1);
 }
 
 TEST_F(BriefingFiles, AddOnObjectNumbersKeptUntilTheNextDescription) {

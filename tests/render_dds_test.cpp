@@ -155,7 +155,8 @@ TEST(RenderDds, BrokenFilesAreRefused) {
 }
 
 TEST(RenderDds, CorpusFilesDecodeOrAreRefusedCleanly) {
-    if (!CorpusPresent("dds")) GTEST_SKIP() << "corpus folder absent: " << CorpusFolder("dds");
+    if (!CorpusPresent("dds"))
+        GTEST_SKIP() << "needs the corpus folder " << CorpusFolder("dds") << " beside the repository";
     struct Expect {
         const char* file;
         int ok, width, height;

@@ -71,7 +71,8 @@ TEST(RenderImages, TgaAndPngAreRead) {
     EXPECT_EQ(t.At(0, 0)[2], 30);
     EXPECT_EQ(t.At(0, 0)[3], 128);
 
-    if (!CorpusPresent("bmp")) GTEST_SKIP() << "corpus folder absent";
+    if (!CorpusPresent("bmp"))
+        GTEST_SKIP() << "needs the corpus folder " << CorpusFolder("bmp") << " beside the repository";
     // A PNG made by converting a corpus picture with our own writer is not
     // available here; the smallest valid PNG is a known byte string.
     const Bytes png = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
@@ -155,7 +156,8 @@ TEST(RenderImages, BitMaskBmpChannelsComeFromTheirMasks) {
 }
 
 TEST(RenderImages, CorpusBmpFormsAgree) {
-    if (!CorpusPresent("bmp")) GTEST_SKIP() << "corpus folder absent: " << CorpusFolder("bmp");
+    if (!CorpusPresent("bmp"))
+        GTEST_SKIP() << "needs the corpus folder " << CorpusFolder("bmp") << " beside the repository";
     const std::string dir = CorpusFolder("bmp") + "/";
     Loaded pal8(dir + "bmpsuite_g_pal8.bmp");
     ASSERT_TRUE(pal8.ok);

@@ -163,7 +163,8 @@ TEST(RenderXFile, BrokenFilesAreRefused) {
 }
 
 TEST(RenderXFile, CorpusFilesParseOrAreRefusedCleanly) {
-    if (!CorpusPresent("x")) GTEST_SKIP() << "corpus folder absent: " << CorpusFolder("x");
+    if (!CorpusPresent("x"))
+        GTEST_SKIP() << "needs the corpus folder " << CorpusFolder("x") << " beside the repository";
     struct Expect {
         const char* file;
         int ok;
@@ -191,7 +192,8 @@ TEST(RenderXFile, CorpusFilesParseOrAreRefusedCleanly) {
 }
 
 TEST(RenderXFile, TigerKeepsTheFilesVertexCount) {
-    if (!CorpusPresent("x")) GTEST_SKIP() << "corpus folder absent";
+    if (!CorpusPresent("x"))
+        GTEST_SKIP() << "needs the corpus folder " << CorpusFolder("x") << " beside the repository";
     XMeshData mesh;
     ASSERT_TRUE(LoadXFile((CorpusFolder("x") + "/dxsdk_tiger.x").c_str(), &mesh));
     EXPECT_EQ(mesh.vertexCount, 303);  // "Mesh Body1 { 303;"
@@ -204,7 +206,7 @@ TEST(RenderBlendMeshes, MidpointsAndAShorterB) {
     b.replace(b.find("2.0;2.0;2.0;;"), 13, "4.0;6.0;2.0;;");
     std::string shortB = textMesh;  // four vertices: the fifth of A is copied
     shortB.replace(shortB.find("    5;\n"), 7, "    4;\n");
-    shortB.replace(shortB.find(", 2.0;2.0;2.0;;"), 15, ";");
+    shortB.erase(shortB.find(", 2.0;2.0;2.0;;"), 14);  // the list now ends at the fourth vertex
     shortB.replace(shortB.find("3;1,4,2;;"), 9, "3;1,3,2;;");
     LoadMesh(WriteTemp("a.x", a).c_str(), 17);
     LoadMesh(WriteTemp("b.x", b).c_str(), 18);

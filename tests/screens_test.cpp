@@ -22,14 +22,14 @@ protected:
         ClearInjectedInput();
         SampleKeyboard();
         SampleKeyboard();
-        screenState = MissionSelect;
-        addOnList = 0;
+        screenVars.screenState = MissionSelect;
+        screenVars.addOnList = 0;
         addOnCount = 0;
-        screenCounter = 0;
-        otherListTop = 0;
-        thumbTop = 0;
-        menuFade = 0;
-        cameraSubject = -1;
+        screenVars.screenCounter = 0;
+        screenVars.otherListTop = 0;
+        screenVars.thumbTop = 0;
+        screenVars.menuFade = 0;
+        screenVars.cameraSubject = -1;
         UpdateScrollBar();
     }
     // One frame of the list with the cursor at (x, y) and the left button as given.
@@ -51,81 +51,81 @@ protected:
 
 TEST_F(MissionListTest, UpArrowAtTheTopStaysAtTheTop) {
     Click(400, 150);
-    EXPECT_EQ(screenCounter, 0);
+    EXPECT_EQ(screenVars.screenCounter, 0);
     Click(400, 420);  // down arrow
-    EXPECT_EQ(screenCounter, 1);
+    EXPECT_EQ(screenVars.screenCounter, 1);
     Click(400, 150);
-    EXPECT_EQ(screenCounter, 0);
+    EXPECT_EQ(screenVars.screenCounter, 0);
 }
 
 TEST_F(MissionListTest, DownArrowStopsAtTheLastPage) {
-    screenCounter = 49;
+    screenVars.screenCounter = 49;
     Click(400, 420);
     Click(400, 420);
-    EXPECT_EQ(screenCounter, 50) << "58 missions, 8 rows shown";
+    EXPECT_EQ(screenVars.screenCounter, 50) << "58 missions, 8 rows shown";
 }
 
 TEST_F(MissionListTest, NineAddOnsGiveA266PixelThumbAndDraggingToTheBottomShowsRowsOneToEight) {
     UseNineAddOns();
-    addOnList = 1;
+    screenVars.addOnList = 1;
     UpdateScrollBar();
-    EXPECT_EQ(thumbLength, 266);
+    EXPECT_EQ(screenVars.thumbLength, 266);
     Frame(630, 150, 1);  // press on the thumb
-    EXPECT_EQ(dragState, 1);
+    EXPECT_EQ(screenVars.dragState, 1);
     Frame(630, 400, 1);  // far past the end of the track
-    EXPECT_EQ(thumbTop, 34) << "clamped to the span";
-    EXPECT_EQ(screenCounter, 1);
-    EXPECT_EQ(selectedMission, -1);
+    EXPECT_EQ(screenVars.thumbTop, 34) << "clamped to the span";
+    EXPECT_EQ(screenVars.screenCounter, 1);
+    EXPECT_EQ(screenVars.selectedMission, -1);
     Frame(630, 0, 1);  // back past the top
-    EXPECT_EQ(thumbTop, 0);
-    EXPECT_EQ(screenCounter, 0);
+    EXPECT_EQ(screenVars.thumbTop, 0);
+    EXPECT_EQ(screenVars.screenCounter, 0);
     Frame(630, 0, 0);
-    EXPECT_EQ(dragState, 0);
+    EXPECT_EQ(screenVars.dragState, 0);
 }
 
 TEST_F(MissionListTest, TheThumbFollowsTheList) {
-    screenCounter = 25;
+    screenVars.screenCounter = 25;
     Frame(100, 100, 0);
-    EXPECT_EQ(thumbTop, int(259.0f / 50.0f * 25.0f + 0.5f));
+    EXPECT_EQ(screenVars.thumbTop, int(259.0f / 50.0f * 25.0f + 0.5f));
 }
 
 TEST_F(MissionListTest, TogglingTheListsRestoresWhereEachWasScrolled) {
     UseNineAddOns();
-    screenCounter = 30;
+    screenVars.screenCounter = 30;
     Click(400, 450);  // the toggle
-    EXPECT_EQ(addOnList, 1);
-    EXPECT_EQ(screenCounter, 0);
+    EXPECT_EQ(screenVars.addOnList, 1);
+    EXPECT_EQ(screenVars.screenCounter, 0);
     Click(400, 420);
-    EXPECT_EQ(screenCounter, 1);
+    EXPECT_EQ(screenVars.screenCounter, 1);
     Click(400, 450);
-    EXPECT_EQ(addOnList, 0);
-    EXPECT_EQ(screenCounter, 30);
-    EXPECT_EQ(otherListTop, 1);
+    EXPECT_EQ(screenVars.addOnList, 0);
+    EXPECT_EQ(screenVars.screenCounter, 30);
+    EXPECT_EQ(screenVars.otherListTop, 1);
 }
 
 TEST_F(MissionListTest, RowsAreHotOnlyOverTheirNames) {
-    screenCounter = 0;
+    screenVars.screenCounter = 0;
     Frame(285, 190, 0);  // row 0: "TRAINING YARD", 13 characters
-    EXPECT_EQ(selectedMission, 0);
+    EXPECT_EQ(screenVars.selectedMission, 0);
     Frame(280 + 20 * 13 + 1, 190, 0);
-    EXPECT_EQ(selectedMission, -1);
+    EXPECT_EQ(screenVars.selectedMission, -1);
     Frame(285, 220, 0);
-    EXPECT_EQ(selectedMission, 1);
+    EXPECT_EQ(screenVars.selectedMission, 1);
 }
 
 TEST(PlayingScreen, AResultShowsAfterTheFadeOut) {
-    screenState = Playing;
-    screenCounter = 0;
+    screenVars.screenState = Playing;
+    screenVars.screenCounter = 0;
     missionResult = 0;
     for (int i = 0; i < 100; i++) PlayingStep();
-    EXPECT_EQ(screenCounter, 256) << "fade-in stops at 255 or just past it";
+    EXPECT_EQ(screenVars.screenCounter, 256) << "fade-in stops at 255 or just past it";
     missionResult = 1;
     int frames = 0;
-    while (screenState == Playing && frames < 1000) {
+    while (screenVars.screenState == Playing && frames < 1000) {
         PlayingStep();
         frames++;
     }
-    EXPECT_EQ(screenState, Result);
+    EXPECT_EQ(screenVars.screenState, Result);
     EXPECT_EQ(frames, 128);
 }
 
@@ -134,20 +134,20 @@ TEST(OpeningScreen, EndsAfter550Frames) {
     ClearInjectedInput();
     SampleKeyboard();
     SampleKeyboard();
-    screenState = Opening;
-    screenCounter = 0;
-    menuFade = 7;  // the remembered list row
+    screenVars.screenState = Opening;
+    screenVars.screenCounter = 0;
+    screenVars.menuFade = 7;  // the remembered list row
     int frames = 0;
-    while (screenState == Opening && frames < 1000) {
+    while (screenVars.screenState == Opening && frames < 1000) {
         OpeningStep();
         frames++;
     }
     EXPECT_EQ(frames, 550);
-    EXPECT_EQ(screenState, MissionSelect);
-    EXPECT_EQ(screenCounter, 7);
-    EXPECT_EQ(menuFade, 0);
-    EXPECT_GE(selectedMission, 58);
-    EXPECT_LE(selectedMission, 63);
+    EXPECT_EQ(screenVars.screenState, MissionSelect);
+    EXPECT_EQ(screenVars.screenCounter, 7);
+    EXPECT_EQ(screenVars.menuFade, 0);
+    EXPECT_GE(screenVars.selectedMission, 58);
+    EXPECT_LE(screenVars.selectedMission, 63);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@
 #include "world/events.h"
 #include "world/items.h"
 #include "world/points.h"
-#include "world/setup.h"
+#include "screens/setup.h"
+#include "render/skins.h"
 
 using namespace actorstest;
 
@@ -33,9 +34,9 @@ protected:
         std::filesystem::create_directories(folder + "data/map0");
         WriteBytes(folder + "data/map0/temp.bd1", BlockFile({Floor()}));
         running = 1;
-        addOnList = 0;
-        selectedMission = 0;
-        skyIndex = 0;
+        screenVars.addOnList = 0;
+        screenVars.selectedMission = 0;
+        missionSettings.skyIndex = 0;
         playerIndex = -1;
         SeedRandom(7);
     }
@@ -58,7 +59,7 @@ PointSpec HumanAt(float x, int description, int path, int id, int pointType = 1)
 TEST_F(SetUpMission, HumansFromPointsAndThePlayerFromTheLastIdZero) {
     Start({Description(50, 3, 1), HumanAt(1, 50, 60, 0), HumanAt(2, 50, 60, 0), HumanAt(3, 50, 99, 7),
            {9, 0, 9, 0, 3, 0, 0, 60}});
-    EXPECT_EQ(screenState, Playing);
+    EXPECT_EQ(screenVars.screenState, Playing);
     EXPECT_EQ(missionResult, 0);
     EXPECT_EQ(firstPersonView, 1);
     EXPECT_EQ(aimMode, 0);
@@ -191,7 +192,7 @@ TEST_F(SetUpMission, AddOnPathsSplitAtTheLastBackslash) {
     WriteBytes(folder + "maps/m/M.PD1", PointFile({Description(50, 3, 1), HumanAt(1, 50, 0, 0)}));
     std::snprintf(addOnBlockPath, sizeof addOnBlockPath, ".\\maps\\m\\m.bd1");
     std::snprintf(addOnPointPath, sizeof addOnPointPath, ".\\maps\\m\\m.pd1");
-    addOnList = 1;
+    screenVars.addOnList = 1;
     {
         WorkingFolder here(folder);
         StartMission(0);

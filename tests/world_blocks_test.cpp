@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell.h"
+#include "base/program.h"
 #include "render/graphics.h"
+#include "screens/setup.h"
 #include "world/blocks.h"
 #include "world/collision.h"
 #include "world_fixture.h"
+#include "render/block_lists.h"
 
 using worldtest::MakeBox;
 
@@ -24,7 +26,7 @@ void ExpectVector(const float* v, float x, float y, float z, const char* what) {
 void LoadFromBytes(const std::string& folder, const std::vector<uint8_t>& bytes) {
     worldtest::WriteFile(folder + "temp.bd1", bytes);
     running = 1;
-    LoadBlockMap(folder.c_str(), "temp.bd1");
+    LoadMissionBlockMap(folder.c_str(), "temp.bd1");
 }
 
 }  // namespace
@@ -144,7 +146,7 @@ TEST_P(WorldBrokenMap, RefusedAndPreviousMapKept) {
     if (c.writeFile) worldtest::WriteFile(folder + "temp.bd1", bytes);
     running = 1;
     fatalErrorShown = 0;
-    LoadBlockMap(folder.c_str(), "temp.bd1");
+    LoadMissionBlockMap(folder.c_str(), "temp.bd1");
     EXPECT_EQ(running, 0);
     EXPECT_EQ(fatalErrorShown, 1);
     EXPECT_EQ(blockCount, 2);

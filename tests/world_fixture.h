@@ -82,9 +82,11 @@ inline std::vector<uint8_t> ReadFile(const std::string& path) {
 // Default count argument: the number of records written.
 constexpr int ListSize = INT32_MIN;
 
+// resize and memcpy, not vector::insert: GCC 12 at -O3 warns -Wstringop-overflow, wrongly, on the insert.
 inline void Append(std::vector<uint8_t>& out, const void* data, size_t size) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    out.insert(out.end(), p, p + size);
+    const size_t at = out.size();
+    out.resize(at + size);
+    std::memcpy(out.data() + at, data, size);
 }
 
 // A .bd1 image: texture names "tex0.bmp".., the count and the records.

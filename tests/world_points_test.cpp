@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell.h"
+#include "base/program.h"
+#include "screens/setup.h"
 #include "world/points.h"
 #include "world_fixture.h"
 
@@ -25,7 +26,7 @@ void LoadPoints(const std::string& folder, const char* name, const std::vector<P
                 int count = worldtest::ListSize) {
     worldtest::WriteFile(folder + name, worldtest::PointFileBytes(list, count));
     running = 1;
-    LoadPointFile(folder.c_str(), name);
+    LoadMissionPointFile(folder.c_str(), name);
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ TEST_P(WorldBrokenPoints, RefusedAndPreviousPointsKept) {
     if (c.writeFile) worldtest::WriteFile(folder + "q.pd1", bytes);
     running = 1;
     fatalErrorShown = 0;
-    LoadPointFile(folder.c_str(), "q.pd1");
+    LoadMissionPointFile(folder.c_str(), "q.pd1");
     EXPECT_EQ(running, 0);
     EXPECT_EQ(fatalErrorShown, 1);
     EXPECT_EQ(mapPointCount, 3);
@@ -173,7 +174,7 @@ TEST(WorldPoints, ShortPathLoadsWithoutMessages) {
     worldtest::WriteFile("p", worldtest::PointFileBytes(Filler(2)));
     std::strcpy(missionMessages[0], "old");
     running = 1;
-    LoadPointFile("", "p");
+    LoadMissionPointFile("", "p");
     EXPECT_EQ(chdir(previous), 0);
     EXPECT_EQ(running, 1);
     EXPECT_EQ(mapPointCount, 2);

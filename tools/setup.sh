@@ -4,7 +4,7 @@
 TORVANE_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
-  libfontconfig-dev fonts-ipafont-gothic libepoxy-dev libassimp-dev nlohmann-json3-dev
+  libfontconfig-dev fonts-ipafont-gothic libepoxy-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
@@ -23,10 +23,17 @@ torvane_install_packages() {
 }
 
 # torvane_build FOLDER [cmake options...]
+# Configures when the folder is new or its options differ from the last
+# configure's, kept in FOLDER/.torvane-options.
 torvane_build() {
   local dir=$1; shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  local record=$dir/.torvane-options wanted
+  wanted=$(printf '%s\n' "$@")
+  if [ ! -f "$dir/build.ninja" ] || [ ! -f "$record" ] || [ "$(cat "$record")" != "$wanted" ]; then
+    rm -f "$record"  # a configure that fails is tried again next time
+    # --fresh: an option left out this time must not live on in the old cache.
+    cmake --fresh -S . -B "$dir" -G Ninja "$@" >/dev/null || return
+    printf '%s\n' "$@" >"$record"
   fi
   ninja -C "$dir"
   # A default config.dat for a new game folder; the player's own is never replaced.

@@ -6,7 +6,7 @@
 
 #include "actors/player.h"
 #include "base/random.h"
-#include "screens/briefing.h"
+#include "world/mission_settings.h"
 #include "world/blocks.h"
 #include "world/collision.h"
 #include "world/vector.h"
@@ -39,7 +39,7 @@ void SlideProbes(int i, Human& h, const PreviousPosition& prev, Vector3 dir) {
     Probe(i, h, prev, 3, 2, h.posX + dir.x * 0.28f, h.posY + 1.0f, h.posZ + dir.z * 0.28f);
     Probe(i, h, prev, 4, 2, h.posX + dir.z * 0.28f, h.posY + 1.0f, h.posZ + dir.x * 0.28f);
     Probe(i, h, prev, 5, 2, h.posX - dir.z * 0.28f, h.posY + 1.0f, h.posZ - dir.x * 0.28f);
-    if (extraBodyProbes) {
+    if (missionSettings.extraBodyProbes) {
         Probe(i, h, prev, 1, 2, h.posX, h.posY + 0.9f, h.posZ);
         Probe(i, h, prev, 6, 2, h.posX, h.posY + 1.3f, h.posZ);
     }

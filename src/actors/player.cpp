@@ -9,7 +9,6 @@
 #include "base/program.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
-#include "world/setup.h"
 
 int firstPersonView = 1;
 int hudMode = 0;
@@ -81,7 +80,7 @@ void DevelopmentKeys() {
 void FunctionKeys() {
     if (KeyPressed(VK_F1)) firstPersonView = 1 - firstPersonView;
     if (KeyPressed(VK_F2)) hudMode = hudMode + 1 == 3 ? 0 : hudMode + 1;
-    if (KeyPressed(VK_F12)) StartMission(0);  // the later keys act on the new player
+    if (KeyPressed(VK_F12)) RestartMission();  // the later keys act on the new player
     DevelopmentKeys();
     if (KeyPressed(VK_HOME)) drawOwnBody ^= 1;
 }

@@ -12,3 +12,6 @@ extern int8_t mouseDeltaY;   // + raises the pitch
 
 // Rebuilds the player's controls; does nothing to controls when there is no player.
 void UpdatePlayerControl();
+
+// Sets the mission up again from its files (the screens provide it).
+void RestartMission();

@@ -56,7 +56,7 @@ void PlayingWork() {
 }
 
 void ScreenWork() {
-    switch (screenState) {
+    switch (screenVars.screenState) {
         case Opening: OpeningWork(); break;
         case MissionSelect: MissionSelectWork(); break;
         case Briefing: BriefingStep(); break;
@@ -70,7 +70,7 @@ void ScreenWork() {
 
 void RunFrame() {
     // During play the mouse turns the view without limit; on menus it points.
-    SetMouseCaptured(screenState == Playing);
+    SetMouseCaptured(screenVars.screenState == Playing);
     SampleKeyboard();
     ScreenWork();
     TickScreenMessages();
@@ -91,7 +91,7 @@ void CommonFrameStep() {
         mouseSensitivity = aimMode ? float(speed * 0.006) : float(speed * 0.01);
     }
     if (KeyPressed(VK_ESCAPE)) {
-        if (screenState == MissionSelect) {
+        if (screenVars.screenState == MissionSelect) {
             running = 0;
             return;
         }

@@ -19,7 +19,9 @@
 #include "screens/screens.h"
 #include "sound/sound.h"
 #include "world/blocks.h"
-#include "world/setup.h"
+#include "world/mission_settings.h"
+#include "screens/setup.h"
+#include "render/block_lists.h"
 
 uint32_t lastFrameTime;
 int32_t frameSlack;
@@ -51,9 +53,9 @@ int GameMain() {
 }
 
 static void StartOpening() {
-    screenState = Opening;
-    screenCounter = 0;
-    menuFade = 0;  // the remembered list row
+    screenVars.screenState = Opening;
+    screenVars.screenCounter = 0;
+    screenVars.menuFade = 0;  // the remembered list row
     playerIndex = -1;
     cameraX = -0.5f;
     cameraY = 5.8f;
@@ -81,14 +83,14 @@ int StartUp() {
     }
     ScanAddOnMissions();
     SortAddOnMissions();
-    addOnList = 0;
-    otherListTop = 0;
+    screenVars.addOnList = 0;
+    screenVars.otherListTop = 0;
     ShowSystemCursor(0);
     ClearScreenMessages();
     hudMode = 0;
     drawOwnBody = 0;
-    selectedMission = 64;
-    skyIndex = 1;
+    screenVars.selectedMission = 64;
+    missionSettings.skyIndex = 1;
     if (!RunnerStartsMission()) StartMission(-1);
     StartOpening();
     if (RunnerStartsMission()) StartMissionDirectly(runnerOptions.missionRow, runnerOptions.addOnFile);

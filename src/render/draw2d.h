@@ -3,9 +3,10 @@
 // game font (font slot 0), with text bytes in code page 932.
 #pragma once
 
+#include "render/slots.h"
+
 #include <cstdint>
 
-constexpr int GlyphSheetSlot = 30;
 
 inline uint32_t ArgbColour(int alpha, int red, int green, int blue) {
     return uint32_t(alpha & 255) << 24 | uint32_t(red & 255) << 16 | uint32_t(green & 255) << 8 | uint32_t(blue & 255);

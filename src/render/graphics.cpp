@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "app/shell.h"
+#include "base/program.h"
 #include "platform/platform.h"
 #include "render/device.h"
 #include "render/font.h"
@@ -17,7 +17,6 @@ struct FixedTexture {
 };
 
 constexpr int FixedTextureCount = 34;
-constexpr int GlyphSheetTextureSlot = 30;
 
 const FixedTexture fixedTextures[FixedTextureCount] = {
     {10, "./data/scope.dds"},                 {11, "./data/model/weapon/psg1.bmp"},
@@ -41,7 +40,7 @@ const FixedTexture fixedTextures[FixedTextureCount] = {
 
 void LoadFixedTextures() {
     for (const FixedTexture& t : fixedTextures) LoadTexture(t.slot, t.fileName, 0);
-    LoadTexture(GlyphSheetTextureSlot, "./data/char.dds", 1);
+    LoadTexture(GlyphSheetSlot, "./data/char.dds", 1);
 }
 
 }  // namespace

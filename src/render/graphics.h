@@ -4,16 +4,9 @@
 
 #include <cstdint>
 
-constexpr int TextureSlotCount = 59;
-constexpr int MeshSlotCount = 63;
+#include "base/vertex.h"
+#include "render/slots.h"
 
-// Vertex of the block vertex lists and of 3D drawing: 24 bytes.
-struct BlockVertex {
-    float x, y, z;     // position
-    uint32_t diffuse;  // alpha in the top byte, then red, green, blue
-    float u, v;        // texture coordinates
-};
-static_assert(sizeof(BlockVertex) == 24, "vertex layout");
 
 // Pre-transformed vertex of 2D drawing: pixels of the 640 x 480 picture (pixel
 // centres on whole numbers, as Direct3D has them), z 0 and rhw 1. 28 bytes.

@@ -6,16 +6,18 @@
 #include "actors/player.h"
 #include "actors/weapons.h"
 #include "base/config.h"
-#include "app/shell.h"
+#include "base/program.h"
 #include "render/device.h"
 #include "render/draw2d.h"
 #include "render/graphics.h"
 #include "render/render_timing.h"
 #include "render/resources.h"
-#include "screens/screens.h"
+#include "base/screen.h"
 #include "world/blocks.h"
-#include "world/setup.h"
+#include "render/skins.h"
 #include "world/vector.h"
+#include "render/block_lists.h"
+#include "world/mission_settings.h"
 
 const uint8_t fogColours[FogColourCount][3] = {
     {15, 15, 15}, {60, 90, 80}, {25, 25, 30}, {10, 20, 30}, {30, 10, 10}, {90, 55, 40},
@@ -43,8 +45,8 @@ int PlayerSightKind() {
 
 void FrameFog() {
     DeviceSetFog(1);
-    if (screenState == Playing && skyIndex >= 0 && skyIndex < FogColourCount) {
-        DeviceSetFogColour(fogColours[skyIndex][0], fogColours[skyIndex][1], fogColours[skyIndex][2]);
+    if (screenVars.screenState == Playing && missionSettings.skyIndex >= 0 && missionSettings.skyIndex < FogColourCount) {
+        DeviceSetFogColour(fogColours[missionSettings.skyIndex][0], fogColours[missionSettings.skyIndex][1], fogColours[missionSettings.skyIndex][2]);
     } else {
         DeviceSetFogColour(10, 10, 10);
     }
@@ -64,7 +66,7 @@ void DrawOpeningWorld() {
 }
 
 void DrawPlayingWorld() {
-    if (skyIndex != 0) {
+    if (missionSettings.skyIndex != 0) {
         DeviceSetFog(0);
         DrawSkyBehindBlocks();
         DeviceClear(0, 0);
@@ -108,12 +110,12 @@ void RenderFrame() {
 }
 
 void DrawWorld() {
-    if (screenState == Opening) DrawOpeningWorld();
-    if (screenState == MissionSelect) {
+    if (screenVars.screenState == Opening) DrawOpeningWorld();
+    if (screenVars.screenState == MissionSelect) {
         DrawBlocks();
         DrawHumans();
     }
-    if (screenState == Playing) DrawPlayingWorld();
+    if (screenVars.screenState == Playing) DrawPlayingWorld();
     DeviceSetFog(0);
     // The 2D layer of the screen comes here.
 }

@@ -1,9 +1,10 @@
 // Scene drawing: the frame, the 3D world of each screen, meshes placed in it.
 #pragma once
 
+#include "render/slots.h"
+
 #include <cstdint>
 
-constexpr int SkyMeshSlot = 26;
 constexpr int FogColourCount = 6;
 constexpr int LegPoseCount = 21;
 

@@ -7,6 +7,7 @@
 #include "runner/state_world.h"
 #include "screens/screens.h"
 #include "world/events.h"
+#include "world/mission_settings.h"
 
 namespace {
 
@@ -29,12 +30,12 @@ void WriteCamera(JsonWriter* w) {
 void WriteState(JsonWriter* w) {
     JsonBeginObject(w);
     JsonKeyInt(w, "frame", runnerFrame);
-    JsonKeyInt(w, "screenState", screenState);
+    JsonKeyInt(w, "screenState", screenVars.screenState);
     JsonKeyInt(w, "missionResult", missionResult);
     JsonKeyInt(w, "missionFrames", missionFrames);
     JsonKeyInt(w, "playerIndex", playerIndex);
     JsonKeyInt(w, "aimMode", aimMode);
-    JsonKeyInt(w, "skyIndex", skyIndex);
+    JsonKeyInt(w, "skyIndex", missionSettings.skyIndex);
     WriteCamera(w);
     WriteWorldState(w);
     JsonEndObject(w);

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/shell.h"
+#include "base/program.h"
+#include "base/text.h"
 #include "platform/platform.h"
 #include "render/graphics.h"
 #include "screens/missions.h"
@@ -13,8 +14,6 @@
 #include "world/items.h"
 
 char briefingText[BriefingTextSize];
-int extraBodyProbes = 0;
-int darkMission = 0;
 char addOnDisplayName[AddOnTextSize];
 char addOnBlockPath[AddOnTextSize];
 char addOnPointPath[AddOnTextSize];
@@ -27,24 +26,14 @@ constexpr int LongLineSize = 256;  // lines 5..9 and the object description
 // fogColours has six rows: anything else shows the first.
 int CheckedSky(int value) { return value >= 0 && value < SkyCount ? value : 0; }
 
-// A whole line into line (at most size - 1 characters, the rest of a longer line
-// is skipped so the next field stays on its own line). Keeps the line feed.
-int ReadWholeLine(FILE* f, char* line, int size) {
-    const int n = ReadTextLine(f, line, size);
-    if (n == 0) return 0;
-    if (line[n - 1] == '\n') return 1;
-    for (int c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f)) {}
-    return 1;
-}
-
 // A line of a standard briefing file: the bytes before the line feed, without a
 // carriage return if one ends them (files with bare line feeds read right too).
 void ReadBinaryLine(FILE* f, char* line, int size) {
-    int n = 0;
-    for (int c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f))
-        if (n < size - 1) line[n++] = static_cast<char>(c);
-    if (n > 0 && line[n - 1] == '\r') n--;
-    line[n] = 0;
+    line[0] = 0;
+    ReadWholeLine(f, line, size);
+    StripNewline(line);
+    const size_t n = std::strlen(line);
+    if (n > 0 && line[n - 1] == '\r') line[n - 1] = 0;  // a lone CR before the end of the file
 }
 
 void LoadPicture(int slot, const char* path) {
@@ -76,19 +65,19 @@ void OpenStandardBriefing(int row) {
     LoadPicture(FirstPictureSlot, path);
     ReadBinaryLine(f, line, sizeof line);
     if (line[0] != '!') {
-        screenCounter = 1;
+        screenVars.screenCounter = 1;
         std::snprintf(path, sizeof path, "./data/briefing/%s.bmp", line);
         LoadPicture(SecondPictureSlot, path);
     }
     const int digit = std::fgetc(f);
-    skyIndex = CheckedSky(digit == EOF ? 0 : digit - '0');
+    missionSettings.skyIndex = CheckedSky(digit == EOF ? 0 : digit - '0');
     int c = std::fgetc(f);  // the end of the sky line: CR LF, or LF alone
     if (c == '\r') c = std::fgetc(f);
     if (c != '\n' && c != EOF) std::ungetc(c, f);
     ReadRestOfFile(f);
     std::fclose(f);
-    extraBodyProbes = m.probesFlag[0] != '0';
-    darkMission = m.darkFlag[0] == '1';
+    missionSettings.extraBodyProbes = m.probesFlag[0] != '0';
+    missionSettings.darkMission = m.darkFlag[0] == '1';
 }
 
 void ReadTextField(FILE* f, char* field) {
@@ -122,10 +111,10 @@ void OpenAddOnBriefing(int index) {
     ReadTextField(f, addOnDisplayName);
     ReadTextField(f, addOnBlockPath);
     ReadTextField(f, addOnPointPath);
-    skyIndex = CheckedSky(ReadNumberLine(f));
+    missionSettings.skyIndex = CheckedSky(ReadNumberLine(f));
     const int flags = ReadNumberLine(f);
-    extraBodyProbes = flags & 1;
-    darkMission = (flags >> 1) & 1;
+    missionSettings.extraBodyProbes = flags & 1;
+    missionSettings.darkMission = (flags >> 1) & 1;
     line[0] = 0;
     ReadWholeLine(f, line, sizeof line);
     if (line[0] != '!') {
@@ -139,7 +128,7 @@ void OpenAddOnBriefing(int index) {
     line[0] = 0;
     ReadWholeLine(f, line, sizeof line);
     if (line[0] != '!') {
-        screenCounter = 1;
+        screenVars.screenCounter = 1;
         StripNewline(line);
         LoadPicture(SecondPictureSlot, line);
     }
@@ -175,10 +164,10 @@ void LoadAddOnObject(const char* path) {
 }
 
 void OpenBriefing() {
-    menuFade = screenCounter;  // the list's first visible row
-    screenState = Briefing;
-    screenCounter = 0;
+    screenVars.menuFade = screenVars.screenCounter;  // the list's first visible row
+    screenVars.screenState = Briefing;
+    screenVars.screenCounter = 0;
     briefingOpenFailed = 0;
-    if (addOnList == 0) OpenStandardBriefing(selectedMission);
-    else OpenAddOnBriefing(selectedMission);
+    if (screenVars.addOnList == 0) OpenStandardBriefing(screenVars.selectedMission);
+    else OpenAddOnBriefing(screenVars.selectedMission);
 }

@@ -2,17 +2,13 @@
 // settings a mission needs besides its map and points (sky, flags, add-on files).
 #pragma once
 
+#include "render/slots.h"
+#include "world/mission_settings.h"
+
 constexpr int BriefingTextSize = 800;   // at most 799 bytes and the terminator
 constexpr int AddOnTextSize = 128;      // at most 127 characters
-constexpr int SkyCount = 6;
-constexpr int FirstPictureSlot = 42;    // texture slots of the two pictures
-constexpr int SecondPictureSlot = 43;
-constexpr int AddOnObjectMeshSlot = 62;
-constexpr int AddOnObjectTextureSlot = 58;
 
 extern char briefingText[BriefingTextSize];
-extern int extraBodyProbes;  // 0/1: two more body probes for humans
-extern int darkMission;      // 0/1: blue-black overlay over the playing screen
 extern char addOnDisplayName[AddOnTextSize];
 extern char addOnBlockPath[AddOnTextSize];  // backslash paths from the .mif file
 extern char addOnPointPath[AddOnTextSize];

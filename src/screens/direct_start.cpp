@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/shell.h"
+#include "base/program.h"
 #include "platform/platform.h"
 #include "screens/briefing.h"
 #include "screens/missions.h"
 #include "screens/screens.h"
-#include "world/setup.h"
+#include "screens/setup.h"
 
 // The add-on's index in the catalogue, entering it when it is not listed yet;
 // -1 when its path does not fit an entry or the catalogue is full.
@@ -39,14 +39,14 @@ int StartMissionDirectly(int row, const char* addOnFile) {
             ShowMessage("error", "add-on path too long or catalogue full: %s", addOnFile);
             return 0;
         }
-        addOnList = 1;
-        selectedMission = index;
+        screenVars.addOnList = 1;
+        screenVars.selectedMission = index;
     } else {
         if (row >= MissionTableRows) return 0;
-        addOnList = 0;
-        selectedMission = row;
+        screenVars.addOnList = 0;
+        screenVars.selectedMission = row;
     }
-    screenCounter = 0;  // the list's first row, remembered by the briefing
+    screenVars.screenCounter = 0;  // the list's first row, remembered by the briefing
     OpenBriefing();
     if (briefingOpenFailed) return 0;
     StartMission(0);

@@ -16,6 +16,6 @@ void MenuCameraFollow(int human) {
 
 int ListRowNameLength(int index) {
     if (index < 0 || index >= ListSize()) return 0;
-    if (addOnList) return int(std::strlen(addOnNames[index]));
+    if (screenVars.addOnList) return int(std::strlen(addOnNames[index]));
     return int(std::strlen(missionTable[index].listName));
 }

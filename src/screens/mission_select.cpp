@@ -15,67 +15,67 @@ constexpr int TrackTop = 140;
 constexpr int TrackLength = 300;
 
 void HotItem(int x, int y) {
-    selectedMission = -1;
-    int listTop = screenCounter;
+    screenVars.selectedMission = -1;
+    int listTop = screenVars.screenCounter;
     for (int i = 0; i < VisibleRows; i++) {
         int row = listTop + i;
         if (row >= ListSize()) break;
         int b = 195 + 30 * i;
-        if (b - 25 < y && y < b && 280 < x && x < 280 + 20 * ListRowNameLength(row)) selectedMission = row;
+        if (b - 25 < y && y < b && 280 < x && x < 280 + 20 * ListRowNameLength(row)) screenVars.selectedMission = row;
     }
     if (280 < x && x < 620) {
-        if (140 < y && y < 165) selectedMission = -2;
-        if (410 < y && y < 435) selectedMission = -3;
-        if (addOnCount > 0 && 440 <= y && y < 462) selectedMission = -4;
+        if (140 < y && y < 165) screenVars.selectedMission = -2;
+        if (410 < y && y < 435) screenVars.selectedMission = -3;
+        if (addOnCount > 0 && 440 <= y && y < 462) screenVars.selectedMission = -4;
     }
 }
 
 void ScrollBar(int x, int y) {
-    if (!KeyHeld(VK_LBUTTON)) dragState = 0;
-    if (620 <= x && x <= 640 && TrackTop + thumbTop <= y && y <= TrackTop + thumbTop + thumbLength) {
+    if (!KeyHeld(VK_LBUTTON)) screenVars.dragState = 0;
+    if (620 <= x && x <= 640 && TrackTop + screenVars.thumbTop <= y && y <= TrackTop + screenVars.thumbTop + screenVars.thumbLength) {
         if (KeyPressed(VK_LBUTTON)) {
-            dragLastY = y;
-            dragState = 1;
-        } else if (dragState == 0) {
-            dragState = 2;
+            screenVars.dragLastY = y;
+            screenVars.dragState = 1;
+        } else if (screenVars.dragState == 0) {
+            screenVars.dragState = 2;
         }
     }
     int n = ListSize() - VisibleRows;
-    int span = TrackLength - thumbLength;
+    int span = TrackLength - screenVars.thumbLength;
     if (n <= 0 || span <= 0) return;  // nothing to scroll: the list fits
-    if (dragState == 1) {
-        selectedMission = -1;
-        thumbTop += y - dragLastY;
-        dragLastY = y;
-        if (thumbTop < 0) thumbTop = 0;
-        if (thumbTop > span) thumbTop = span;
-        if (thumbTop == 0) {
-            screenCounter = 0;
-        } else if (thumbTop == span) {
-            screenCounter = n;
+    if (screenVars.dragState == 1) {
+        screenVars.selectedMission = -1;
+        screenVars.thumbTop += y - screenVars.dragLastY;
+        screenVars.dragLastY = y;
+        if (screenVars.thumbTop < 0) screenVars.thumbTop = 0;
+        if (screenVars.thumbTop > span) screenVars.thumbTop = span;
+        if (screenVars.thumbTop == 0) {
+            screenVars.screenCounter = 0;
+        } else if (screenVars.thumbTop == span) {
+            screenVars.screenCounter = n;
         } else {
-            screenCounter = int(float(thumbTop) / (float(span) / float(n)) + 0.5f);
+            screenVars.screenCounter = int(float(screenVars.thumbTop) / (float(span) / float(n)) + 0.5f);
         }
     } else {
-        thumbTop = int(float(span) / float(n) * float(screenCounter) + 0.5f);
+        screenVars.thumbTop = int(float(span) / float(n) * float(screenVars.screenCounter) + 0.5f);
     }
 }
 
 void Click() {
     int size = ListSize();
-    if (selectedMission >= 0 && selectedMission < size) {
+    if (screenVars.selectedMission >= 0 && screenVars.selectedMission < size) {
         OpenBriefing();
-    } else if (selectedMission == -2) {
-        if (screenCounter > 0) screenCounter--;
-    } else if (selectedMission == -3) {
-        screenCounter++;
-        if (screenCounter > size - VisibleRows) screenCounter = size - VisibleRows;
-        if (screenCounter < 0) screenCounter = 0;
-    } else if (selectedMission == -4) {
-        addOnList = 1 - addOnList;
-        int swap = screenCounter;
-        screenCounter = otherListTop;
-        otherListTop = swap;
+    } else if (screenVars.selectedMission == -2) {
+        if (screenVars.screenCounter > 0) screenVars.screenCounter--;
+    } else if (screenVars.selectedMission == -3) {
+        screenVars.screenCounter++;
+        if (screenVars.screenCounter > size - VisibleRows) screenVars.screenCounter = size - VisibleRows;
+        if (screenVars.screenCounter < 0) screenVars.screenCounter = 0;
+    } else if (screenVars.selectedMission == -4) {
+        screenVars.addOnList = 1 - screenVars.addOnList;
+        int swap = screenVars.screenCounter;
+        screenVars.screenCounter = screenVars.otherListTop;
+        screenVars.otherListTop = swap;
         UpdateScrollBar();
     }
 }
@@ -86,11 +86,11 @@ void MissionSelectStep() {
     cameraYaw = 0.785398f;
     cameraPitch = -0.43633223f;
     cameraRoll = 0.0f;
-    MenuCameraFollow(cameraSubject);
-    if (menuFade < 255) menuFade += 4;
+    MenuCameraFollow(screenVars.cameraSubject);
+    if (screenVars.menuFade < 255) screenVars.menuFade += 4;
     int x, y;
     GetCursorPosition(&x, &y);
     HotItem(x, y);
-    if (thumbLength > 0) ScrollBar(x, y);
+    if (screenVars.thumbLength > 0) ScrollBar(x, y);
     if (KeyReleased(VK_LBUTTON)) Click();
 }

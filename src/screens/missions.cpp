@@ -78,23 +78,6 @@ int addOnCount = 0;
 char addOnNames[MaxAddOns][AddOnNameSize];
 char addOnPaths[MaxAddOns][AddOnPathSize];
 
-int ReadTextLine(FILE* f, char* line, int size) {
-    int n = 0;
-    while (n < size - 1) {
-        int c = std::fgetc(f);
-        if (c == EOF) break;
-        if (c == '\r') {
-            const int next = std::fgetc(f);
-            if (next == '\n') c = '\n';
-            else if (next != EOF) std::ungetc(next, f);
-        }
-        line[n++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    if (size > 0) line[n] = 0;
-    return n;
-}
-
 int ParseLineNumber(const char* line) {
     while (*line == ' ' || *line == '\t') line++;
     int sign = 1;
@@ -105,11 +88,6 @@ int ParseLineNumber(const char* line) {
         line++;
     }
     return static_cast<int>(sign * value);
-}
-
-void StripNewline(char* text) {
-    const size_t n = std::strlen(text);
-    if (n > 0 && text[n - 1] == '\n') text[n - 1] = 0;
 }
 
 void SplitPath(const char* path, char* directory, char* file, int outSize) {

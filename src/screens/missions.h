@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "base/text.h"
+
 constexpr int MissionTableRows = 65;
 constexpr int StandardMissionCount = 58;  // rows 0..57 are the list
 constexpr int FirstDemoRow = 58;          // rows 58..63 run behind the list
@@ -36,15 +38,9 @@ void SortAddOnMissions();
 // 1 when a sorts before b, 2 after, 0 equal: A..Z fold to a..z, then bytes
 // compare as signed 8-bit values, so bytes 128..255 sort before ASCII.
 int CompareNames(const char* a, const char* b);
-// Removes one line feed at the end of the text.
-void StripNewline(char* text);
 // Splits at the last backslash; "/" does not separate. Either output may be
 // null; each holds at most outSize - 1 characters.
 void SplitPath(const char* path, char* directory, char* file, int outSize);
 
-// Reads a line as text-mode reading does: a carriage return right before a line
-// feed is dropped, the line feed is kept; at most size - 1 characters. Returns the
-// number of characters read (a NUL byte counts), 0 at the end of the file.
-int ReadTextLine(FILE* f, char* line, int size);
 // A decimal integer with optional leading blanks and sign; 0 without digits.
 int ParseLineNumber(const char* line);

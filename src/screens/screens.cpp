@@ -11,20 +11,7 @@
 #include "screens/missions.h"
 #include "world/events.h"
 #include "world/items.h"
-#include "world/setup.h"
-
-int screenState;
-int screenCounter;
-int menuFade;
-int selectedMission;
-int addOnList;
-int otherListTop;
-int cameraSubject;
-int thumbLength;
-int thumbTop;
-int dragState;
-int dragLastY;
-int skyIndex;
+#include "screens/setup.h"
 
 namespace {
 
@@ -49,60 +36,58 @@ const Credit credits[] = {
 };
 
 // Targets of the opening camera, taken once in the program's life.
-int openingTargetsTaken;
-float targetYaw, targetPitch, targetY, targetZ;
 
 int Clicked() { return KeyReleased(VK_LBUTTON); }
 
 void OpeningCamera() {
-    if (!openingTargetsTaken) {
-        openingTargetsTaken = 1;
-        targetYaw = cameraYaw;
-        targetPitch = cameraPitch;
-        targetY = cameraY;
-        targetZ = cameraZ;
+    if (!screenVars.openingTargetsTaken) {
+        screenVars.openingTargetsTaken = 1;
+        screenVars.targetYaw = cameraYaw;
+        screenVars.targetPitch = cameraPitch;
+        screenVars.targetY = cameraY;
+        screenVars.targetZ = cameraZ;
     }
-    int t = screenCounter;
+    int t = screenVars.screenCounter;
     if (t > 100 && t < 180) {
-        targetYaw -= 0.01570796f;
-        targetPitch -= 0.010471974f;
+        screenVars.targetYaw -= 0.01570796f;
+        screenVars.targetPitch -= 0.010471974f;
     }
     if (t > 140) {
-        targetY -= 0.005f;
-        targetZ += 0.008f;
+        screenVars.targetY -= 0.005f;
+        screenVars.targetZ += 0.008f;
     }
-    cameraYaw = 0.8f * cameraYaw + 0.2f * targetYaw;
-    cameraPitch = 0.8f * cameraPitch + 0.2f * targetPitch;
-    cameraY = 0.8f * cameraY + 0.2f * targetY;
-    cameraZ = 0.8f * cameraZ + 0.2f * targetZ;
+    cameraYaw = 0.8f * cameraYaw + 0.2f * screenVars.targetYaw;
+    cameraPitch = 0.8f * cameraPitch + 0.2f * screenVars.targetPitch;
+    cameraY = 0.8f * cameraY + 0.2f * screenVars.targetY;
+    cameraZ = 0.8f * cameraZ + 0.2f * screenVars.targetZ;
 }
 
 }  // namespace
 
-int ListSize() { return addOnList ? addOnCount : StandardListSize; }
+int ListSize() { return screenVars.addOnList ? addOnCount : StandardListSize; }
 
 void UpdateScrollBar() {
-    if (!addOnList) {
-        thumbLength = 41;
+    if (!screenVars.addOnList) {
+        screenVars.thumbLength = 41;
     } else if (addOnCount > VisibleRows) {
-        thumbLength = int(float(VisibleRows) / float(addOnCount) * 300.0f);
+        screenVars.thumbLength = int(float(VisibleRows) / float(addOnCount) * 300.0f);
     } else {
-        thumbLength = -1;
+        screenVars.thumbLength = -1;
     }
-    dragState = 0;
+    screenVars.dragState = 0;
 }
 
 void EnterMissionSelect() {
     int r = RandomNumber();
-    skyIndex = 0;
-    selectedMission = 63 - r % 6;
+    missionSettings.skyIndex = 0;
+    screenVars.selectedMission = 63 - r % 6;
     StartMission(-1);
     UpdateWeaponItems();
-    cameraSubject = playerIndex;
+    screenVars.cameraSubject = playerIndex;
     playerIndex = -1;
-    screenState = MissionSelect;
-    screenCounter = menuFade;
-    menuFade = 0;
+    screenVars.screenState = MissionSelect;
+    screenVars.screenCounter = screenVars.menuFade;
+    screenVars.menuFade = 0;
     UpdateScrollBar();
     ClearScreenMessages();
 }
@@ -110,10 +95,10 @@ void EnterMissionSelect() {
 void OpeningStep() {
     OpeningCamera();
     for (const Credit& c : credits)
-        if (screenCounter == c.frame) QueueScreenMessage(c.text, c.x, c.y, 20, 20, c.red, c.green, c.blue);
-    screenCounter++;
+        if (screenVars.screenCounter == c.frame) QueueScreenMessage(c.text, c.x, c.y, 20, 20, c.red, c.green, c.blue);
+    screenVars.screenCounter++;
     // Both may happen in one frame; each entry draws its own random demo.
-    if (screenCounter == OpeningFrames) EnterMissionSelect();
+    if (screenVars.screenCounter == OpeningFrames) EnterMissionSelect();
     if (Clicked() || KeyPressed(VK_RETURN)) EnterMissionSelect();
 }
 
@@ -122,10 +107,10 @@ void BriefingStep() {
 }
 
 void PlayingStep() {
-    if (screenCounter < 255) screenCounter += 4;
+    if (screenVars.screenCounter < 255) screenVars.screenCounter += 4;
     if (missionResult == 1 || missionResult == 2) {
-        screenCounter += 2;
-        if (screenCounter > 510) screenState = Result;
+        screenVars.screenCounter += 2;
+        if (screenVars.screenCounter > 510) screenVars.screenState = Result;
     }
 }
 

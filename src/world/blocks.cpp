@@ -30,7 +30,6 @@ uint8_t blockZoneMaskX[MaxBlocks];
 uint8_t blockZoneMaskZ[MaxBlocks];
 float zoneLimitX = 0.0f, zoneLimitZ = 0.0f;
 int32_t faceCountByTexture[BlockTextureCount];
-int blockVertexLists[BlockTextureCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 namespace {
 

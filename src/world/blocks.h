@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "base/vertex.h"
+
 constexpr int MaxBlocks = 160;
 constexpr int FacesPerBlock = 6;
 constexpr int MaxBlockFaces = MaxBlocks * FacesPerBlock;  // global face = block x 6 + face
@@ -14,6 +16,8 @@ constexpr int BlockTextureNameSize = 31;  // NUL-terminated, at most 30 characte
 constexpr int BlockRecordBytes = 316;
 constexpr int BlockFileHeaderBytes = BlockTextureCount * BlockTextureNameSize + 2;  // names + count
 constexpr int BlockMipLevels = 4;
+constexpr int VerticesPerFace = 6;  // two triangles
+constexpr int MaxBlockVertices = MaxBlockFaces * VerticesPerFace;
 
 // One block exactly as stored in the file (little-endian).
 struct Block {
@@ -41,14 +45,16 @@ extern uint8_t blockZoneMaskX[MaxBlocks];    // bits 0..3: x-zones the block spa
 extern uint8_t blockZoneMaskZ[MaxBlocks];
 extern float zoneLimitX, zoneLimitZ;         // world units; 0 with no blocks
 extern int32_t faceCountByTexture[BlockTextureCount];
-extern int blockVertexLists[BlockTextureCount];  // vertex buffer handle, -1 when empty
+// The faces of each texture as triangle lists, one run per texture in texture
+// order: texture t's run starts at blockVertexFirst[t] and holds
+// faceCountByTexture[t] x 6 vertices.
+extern BlockVertex blockVertices[MaxBlockVertices];
+extern int blockVertexFirst[BlockTextureCount];
 
-// Reads folder + fileName, loads the textures beside it and derives every table.
-// A file that cannot be opened (or is short, or has a negative count) shows
-// "block data open failed" and stops the program; the tables keep their contents.
-void LoadBlockMap(const char* folder, const char* fileName);
-// Releases texture slots 0..9 and the ten vertex lists; the tables stay.
-void ReleaseBlockMap();
+// Reads folder + fileName and derives every table and the vertex runs: 1, or 0
+// when the file cannot be opened (or is short, or has a negative count), and
+// then the tables keep their contents. The textures are the caller's.
+int LoadBlockMap(const char* folder, const char* fileName);
 
 // The loader's steps, also used by the map tool (no textures, no messages):
 // reads a whole map file into the tables (1), or changes nothing (0).

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/text.h"
 #include "platform/platform.h"
 
 static_assert(std::endian::native == std::endian::little, "point records are read as stored");
@@ -67,27 +68,10 @@ void FindEventChainStarts() {
     }
 }
 
-// Text-mode reading as the files were written for: CR LF counts as one LF.
-int ReadTextChar(FILE* file) {
-    int c = std::fgetc(file);
-    if (c != '\r') return c;
-    int next = std::fgetc(file);
-    if (next == '\n') return '\n';
-    if (next != EOF) std::ungetc(next, file);
-    return c;
-}
-
 // Up to 72 characters, stopping after a line feed; 0 at the end of the file.
 int ReadMessageLine(FILE* file, char* line) {
-    int length = 0;
-    while (length < MessageLineChars) {
-        int c = ReadTextChar(file);
-        if (c == EOF) break;
-        line[length++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    line[length] = '\0';
-    if (length > 0 && line[length - 1] == '\n') line[length - 1] = '\0';
+    const int length = ReadTextLine(file, line, MessageLineChars + 1);
+    StripNewline(line);
     return length > 0;
 }
 
@@ -119,13 +103,14 @@ int ReadPointFile(const char* path) {
     return 1;
 }
 
-void LoadMessageFile(const char* path) {
+int LoadMessageFile(const char* path) {
     currentMessage = -1;
     std::memset(missionMessages, 0, sizeof missionMessages);
     FILE* file = path != nullptr ? OpenGameFile(path, "r") : nullptr;
-    if (file == nullptr) return;
+    if (file == nullptr) return 0;
     for (int i = 0; i < MissionMessageCount; i++) {
         if (!ReadMessageLine(file, missionMessages[i])) break;
     }
     std::fclose(file);
+    return 1;
 }

@@ -42,12 +42,12 @@ extern char missionMessages[MissionMessageCount][MissionMessageSize];
 extern int32_t currentMessage;               // message on screen, -1 for none
 
 // Reads folder + fileName, resolves links, sets the event cursors and loads the
-// message file beside it. A file that cannot be opened (or is short, or has a
-// negative count) shows "point data open failed" and stops the program; the
-// tables keep their contents.
-void LoadPointFile(const char* folder, const char* fileName);
-// Reads up to 16 lines of at most 72 characters; a missing file gives none.
-void LoadMessageFile(const char* path);
+// message file beside it: 1, or 0 when the file cannot be opened (or is short,
+// or has a negative count), and then the tables keep their contents.
+int LoadPointFile(const char* folder, const char* fileName);
+// Reads up to 16 lines of at most 72 characters: 1, or 0 for a missing file,
+// which gives no messages (and no message is shown for it).
+int LoadMessageFile(const char* path);
 
 // The loader's steps, also used by the map tool: reads a whole point file into
 // the tables and resolves links and cursors (1), or changes nothing (0).

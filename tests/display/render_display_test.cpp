@@ -18,7 +18,9 @@
 #include "render/scene.h"
 #include "screens/screens.h"
 #include "world/blocks.h"
+#include "world/mission_settings.h"
 #include "render_display_support.h"
+#include "render/block_lists.h"
 
 namespace {
 
@@ -265,7 +267,7 @@ int SetUpSkyAndOneFace(uint32_t faceColour) {
     faceCountByTexture[0] = 1;
     ReleaseTexture(0);
     cameraX = cameraY = cameraZ = cameraYaw = cameraPitch = cameraRoll = 0.0f;
-    screenState = Playing;
+    screenVars.screenState = Playing;
     return handle;
 }
 
@@ -280,12 +282,12 @@ void TearDownSkyAndFace(int handle) {
 
 TEST_F(RenderDisplay, PlayingFrameDrawsTheSkyFirstAndSkipsItForSkyZero) {
     int handle = SetUpSkyAndOneFace(0xFFE9E9E9);
-    skyIndex = 1;
+    missionSettings.skyIndex = 1;
     RenderFrame();
     Read();
     EXPECT_EQ(Pixel(320, 240), 0xE9E9E9u) << "the block over the sky (within 5 units: no fog)";
     EXPECT_EQ(Pixel(5, 5), 0x3050A0u) << "the sky, without fog";
-    skyIndex = 0;
+    missionSettings.skyIndex = 0;
     RenderFrame();
     Read();
     EXPECT_EQ(Pixel(5, 5), 0x0F0F0Fu) << "no sky: the clear colour";
@@ -297,7 +299,7 @@ TEST_F(RenderDisplay, PlayingFrameDrawsTheSkyFirstAndSkipsItForSkyZero) {
 // must still show the sky beneath it.
 TEST_F(RenderDisplay, SkyStaysBehindSeeThroughBlocks) {
     int handle = SetUpSkyAndOneFace(0x80E9E9E9);
-    skyIndex = 1;
+    missionSettings.skyIndex = 1;
     RenderFrame();
     Read();
     uint32_t c = Pixel(320, 240);

@@ -19,8 +19,11 @@
 #include "render_display_support.h"
 #include "screens/screens.h"
 #include "world/blocks.h"
+#include "world/mission_settings.h"
 #include "world/items.h"
-#include "world/setup.h"
+#include "screens/setup.h"
+#include "render/block_lists.h"
+#include "render/skins.h"
 
 namespace {
 
@@ -90,8 +93,8 @@ protected:
         drawOwnBody = 0;
         aimMode = 0;
         cameraX = cameraY = cameraZ = cameraYaw = cameraPitch = cameraRoll = 0.0f;
-        screenState = Playing;
-        skyIndex = 0;
+        screenVars.screenState = Playing;
+        missionSettings.skyIndex = 0;
     }
     // A playing frame, read back.
     static void Frame() {

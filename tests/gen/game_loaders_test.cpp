@@ -27,7 +27,8 @@
 #include "world/blocks.h"
 #include "world/collision.h"
 #include "world/points.h"
-#include "world/setup.h"
+#include "screens/setup.h"
+#include "render/skins.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void ExpectMissionSlotsFilled(const GeneratedMission& m) {
         EXPECT_NE(blockTextureNames[t][0], 0) << "texture " << t;
         EXPECT_TRUE(TextureLoaded(t)) << "block texture " << blockTextureNames[t];
     }
-    EXPECT_EQ(TextureLoaded(SkyTextureSlot), skyIndex != 0) << "sky " << skyIndex;
+    EXPECT_EQ(TextureLoaded(SkyTextureSlot), missionSettings.skyIndex != 0) << "sky " << missionSettings.skyIndex;
     int skins = 0;
     for (int skin = 0; skin < HumanSkinCount; skin++) {
         if (skinTextureSlot[skin] < 0) continue;
@@ -134,13 +135,13 @@ std::string Name(const GeneratedMission& m) {
 // Returns whether the briefing named a second picture.
 bool OpenAndStart(const GeneratedMission& m) {
     running = 1;
-    addOnList = m.row < 0;
-    selectedMission = m.row < 0 ? AddOnIndex(m.folder) : m.row;
-    EXPECT_GE(selectedMission, 0);
-    screenCounter = 0;
+    screenVars.addOnList = m.row < 0;
+    screenVars.selectedMission = m.row < 0 ? AddOnIndex(m.folder) : m.row;
+    EXPECT_GE(screenVars.selectedMission, 0);
+    screenVars.screenCounter = 0;
     OpenBriefing();
     EXPECT_EQ(briefingOpenFailed, 0);
-    const bool secondPicture = screenCounter == 1;
+    const bool secondPicture = screenVars.screenCounter == 1;
     StartMission(0);
     EXPECT_EQ(missionLoadFailed, 0);
     return secondPicture;
@@ -156,7 +157,7 @@ TEST_F(GameLoaders, EveryGeneratedMissionFillsItsSlots) {
         ExpectMissionSlotsFilled(m);
     }
     running = 1;
-    addOnList = 0;
+    screenVars.addOnList = 0;
 }
 
 // A walker on the leg from a to b, at knee and chest height, meets no block:
@@ -190,7 +191,7 @@ TEST_F(GameLoaders, EveryPathLegIsClearOfBlocks) {
         }
     }
     running = 1;
-    addOnList = 0;
+    screenVars.addOnList = 0;
 }
 
 // The sound library as the game loads it, on a dummy audio device.

@@ -148,26 +148,28 @@ static void AppendNumber(std::string& out, float v) {
 }
 
 std::string EncodeX(const Mesh& mesh) {
+    // Built with append, not "text" + std::to_string(..): GCC 12 at -O3 warns -Wrestrict on that form.
     std::string out = "xof 0303txt 0032\n\nMesh {\n";
     size_t nv = mesh.vertices.size(), nf = mesh.triangles.size();
-    out += " " + std::to_string(nv) + ";\n";
+    out.append(" ").append(std::to_string(nv)).append(";\n");
     for (size_t i = 0; i < nv; i++) {
         const Vec3& p = mesh.vertices[i].position;
         out += " ";
         AppendNumber(out, p.x), out += ";", AppendNumber(out, p.y), out += ";", AppendNumber(out, p.z);
         out += i + 1 < nv ? ";,\n" : ";;\n";
     }
-    out += " " + std::to_string(nf) + ";\n";
+    out.append(" ").append(std::to_string(nf)).append(";\n");
     for (size_t i = 0; i < nf; i++) {
         const auto& t = mesh.triangles[i];
-        out += " 3;" + std::to_string(t[0]) + "," + std::to_string(t[1]) + "," + std::to_string(t[2]);
+        out.append(" 3;").append(std::to_string(t[0])).append(",").append(std::to_string(t[1]));
+        out.append(",").append(std::to_string(t[2]));
         out += i + 1 < nf ? ";,\n" : ";;\n";
     }
-    out += "\n MeshMaterialList {\n  1;\n  " + std::to_string(nf) + ";\n";
+    out.append("\n MeshMaterialList {\n  1;\n  ").append(std::to_string(nf)).append(";\n");
     for (size_t i = 0; i < nf; i++) out += i + 1 < nf ? "  0,\n" : "  0;\n";
     out += "  Material {\n   1.000000;1.000000;1.000000;1.000000;;\n   0.000000;\n"
            "   0.000000;0.000000;0.000000;;\n   0.000000;0.000000;0.000000;;\n  }\n }\n";
-    out += "\n MeshTextureCoords {\n  " + std::to_string(nv) + ";\n";
+    out.append("\n MeshTextureCoords {\n  ").append(std::to_string(nv)).append(";\n");
     for (size_t i = 0; i < nv; i++) {
         out += "  ";
         AppendNumber(out, mesh.vertices[i].u), out += ";", AppendNumber(out, mesh.vertices[i].v);

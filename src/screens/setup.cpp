@@ -1,5 +1,5 @@
 // Mission set-up: every per-mission table is cleared and refilled from the files.
-#include "world/setup.h"
+#include "screens/setup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +13,9 @@
 #include "base/random.h"
 #include "base/program.h"
 #include "platform/platform.h"
+#include "render/block_lists.h"
 #include "render/graphics.h"
+#include "render/skins.h"
 #include "screens/briefing.h"
 #include "screens/missions.h"
 #include "screens/screens.h"
@@ -22,7 +24,6 @@
 #include "world/items.h"
 #include "world/points.h"
 
-int8_t skinTextureSlot[30];
 int missionLoadFailed = 0;
 
 namespace {
@@ -31,8 +32,8 @@ constexpr int PathSize = 256;
 
 void ResetMissionState() {
     mouseSensitivity = gameConfig.mouseSpeed * 0.01f;
-    screenState = Playing;
-    screenCounter = 0;
+    screenVars.screenState = Playing;
+    screenVars.screenCounter = 0;
     missionResult = 0;
     missionFrames = 0;
     // The result counters belong to the bullets, which do not keep them yet.
@@ -65,24 +66,24 @@ void LoadAddOnFile(const char* path, void (*loader)(const char*, const char*)) {
 }
 
 void LoadMissionFiles(int mode) {
-    if (addOnList != 0 && mode != -1) {
-        LoadAddOnFile(addOnBlockPath, LoadBlockMap);
-        LoadAddOnFile(addOnPointPath, LoadPointFile);
+    if (screenVars.addOnList != 0 && mode != -1) {
+        LoadAddOnFile(addOnBlockPath, LoadMissionBlockMap);
+        LoadAddOnFile(addOnPointPath, LoadMissionPointFile);
         return;
     }
-    if (selectedMission < 0 || selectedMission >= MissionTableRows) return;
-    const MissionRow& row = missionTable[selectedMission];
+    if (screenVars.selectedMission < 0 || screenVars.selectedMission >= MissionTableRows) return;
+    const MissionRow& row = missionTable[screenVars.selectedMission];
     char pointFile[PathSize];
     std::snprintf(pointFile, sizeof pointFile, "%s.pd1", row.pointFileBase);
-    LoadBlockMap(row.folder, "temp.bd1");
-    LoadPointFile(row.folder, pointFile);
+    LoadMissionBlockMap(row.folder, "temp.bd1");
+    LoadMissionPointFile(row.folder, pointFile);
 }
 
 void LoadSky() {
     ReleaseTexture(SkyTextureSlot);
-    if (skyIndex == 0) return;
+    if (missionSettings.skyIndex == 0) return;
     char path[64];
-    std::snprintf(path, sizeof path, "./data/sky/sky%d.bmp", skyIndex);
+    std::snprintf(path, sizeof path, "./data/sky/sky%d.bmp", missionSettings.skyIndex);
     LoadTexture(SkyTextureSlot, path, 0);
 }
 
@@ -148,19 +149,23 @@ void CreateFromPoints() {
 
 }  // namespace
 
-void LoadMissionSkins() {
-    std::memset(skinTextureSlot, -1, sizeof skinTextureSlot);
-    for (int s = 0; s < SkinSlotCount; s++) ReleaseTexture(FirstSkinSlot + s);
-    int used = 0;  // slots taken in order, whether or not the file could be read
-    for (const Human& h : humans) {
-        if (h.state == Free || h.type < 0 || h.type >= HumanTypeCount) continue;
-        const int skin = humanTypes[h.type].skin;
-        if (skinTextureSlot[skin] != -1 || used == SkinSlotCount) continue;
-        LoadTexture(FirstSkinSlot + used, humanSkinFiles[skin], 2);
-        skinTextureSlot[skin] = static_cast<int8_t>(FirstSkinSlot + used);
-        used++;
+void LoadMissionBlockMap(const char* folder, const char* fileName) {
+    if (!LoadBlockMap(folder, fileName)) {
+        ShowMessage("error", "block data open failed");
+        running = 0;
+        return;
     }
+    LoadBlockTextures(folder);
+    UploadBlockVertexLists();
 }
+
+void LoadMissionPointFile(const char* folder, const char* fileName) {
+    if (LoadPointFile(folder, fileName)) return;
+    ShowMessage("error", "point data open failed");
+    running = 0;
+}
+
+void RestartMission() { StartMission(0); }
 
 void StartMission(int mode) {
     ResetMissionState();

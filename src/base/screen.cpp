@@ -1,0 +1,5 @@
+#include "base/screen.h"
+
+ScreenVariables screenVars;
+
+void ClearScreenVariables() { screenVars = ScreenVariables{}; }

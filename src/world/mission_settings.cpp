@@ -1,0 +1,3 @@
+#include "world/mission_settings.h"
+
+MissionSettings missionSettings;
