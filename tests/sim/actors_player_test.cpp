@@ -11,9 +11,10 @@
 #include "actors_fixture.h"
 #include "base/config.h"
 #include "base/keys.h"
-#include "app/shell.h"
+#include "base/program.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
+#include "sim_entries.h"
 #include "world/vector.h"
 
 using namespace actorstest;
@@ -121,6 +122,14 @@ TEST_F(Player, AimAndViewToggles) {
     Keys({VK_F1, VK_HOME});
     EXPECT_EQ(firstPersonView, 0);
     EXPECT_EQ(drawOwnBody, 1);
+}
+
+// The restart key asks the screens to set the mission up again, once per press.
+TEST_F(Player, RestartKeyAsksForTheMissionOnce) {
+    const int before = restartsRequested;
+    Keys({VK_F12});
+    Keys({VK_F12});
+    EXPECT_EQ(restartsRequested, before + 1);
 }
 
 TEST_F(Player, MouseDeltaIsLimitedAndTheCursorReturns) {

@@ -9,8 +9,8 @@
 #include "actors/weapons.h"
 #include "actors_fixture.h"
 #include "base/random.h"
-#include "app/shell.h"
-#include "screens/briefing.h"
+#include "base/program.h"
+#include "world/mission_settings.h"
 #include "world/items.h"
 
 using namespace actorstest;
