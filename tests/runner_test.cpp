@@ -109,6 +109,31 @@ TEST_F(ProgramTest, MissingConfigIsFatalBeforeAnyWindow) {
         ProgramResult r = Run(std::string("--dump state.json ") + options + " </dev/null");
         EXPECT_EQ(r.exitCode, 1) << options << "\n" << r.output;
         EXPECT_NE(r.output.find("error: config data open failed"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("torvane: cannot read config.dat in "), std::string::npos) << r.output;
+    }
+}
+
+// Besides the message box, every start-up failure says why in English and the
+// exit status is not 0.
+TEST_F(ProgramTest, StartUpFailuresExplainTheirCause) {
+    struct Case {
+        const char* command;
+        const char* box;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"SDL_VIDEODRIVER=dummy $GAME --frames 5", "error: window creation failed",
+         "torvane: the window could not be created: "},
+        {"cp $GAME . && ./torvane --headless --frames 5", "error: dll load failed",
+         "libezds.so could not be loaded: "},
+    };
+    for (const Case& c : cases) {
+        std::string command = c.command;
+        command.replace(command.find("$GAME"), 5, gameProgram);
+        ProgramResult r = RunInFolder(folder, command + " </dev/null");
+        EXPECT_EQ(r.exitCode, 1) << c.command << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.box), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.cause), std::string::npos) << r.output;
     }
 }
 
@@ -146,6 +171,7 @@ TEST_F(ProgramTest, AMissingOpeningMapEndsTheRunAfterItsMessage) {
     ProgramResult r = Run("--headless --frames 50 --trace trace.jsonl");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("error: block data open failed"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("torvane: cannot read the block map ./data/map10/temp.bd1"), std::string::npos) << r.output;
     EXPECT_EQ(ReadWholeFile(folder + "/trace.jsonl"), "") << "no frame runs after a fatal start-up error";
 }
 

@@ -113,7 +113,7 @@ void PaceFrame() {
             frameSlack += spare;
         } else {
             if (spare >= 10) PlatformSleep(uint32_t(spare - 2));
-            while (PlatformTime() < lastFrameTime + FramePeriodMs) PlatformSpinTurn();
+            PlatformWaitUntil(lastFrameTime + FramePeriodMs);
         }
     } else if (lastFrameTime != 0) {
         frameSlack += spare;

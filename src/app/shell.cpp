@@ -1,5 +1,7 @@
 #include "app/shell.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -39,11 +41,15 @@ static int CreateMainWindow() { return CreatePlatformWindow("Torvane", ScreenWid
 int GameMain() {
     if (!LoadConfig("config.dat")) {
         ShowMessage("error", "config data open failed");
+        char folder[512];
+        ExplainFailure("cannot read config.dat in %s (write one with torvane-config init)",
+                       getcwd(folder, sizeof folder) ? folder : "the current folder");
         return 0;
     }
     // Without a window no frame could ever run: fail rather than spin forever.
     if (!CreateMainWindow()) {
         ShowMessage("error", "window creation failed");
+        ExplainFailure("%s", PlatformErrorText());
         return 0;
     }
     if (!StartUp()) return 0;
@@ -69,6 +75,7 @@ int StartUp() {
     SeedRandom(runnerOptions.hasSeed ? runnerOptions.seed : uint32_t(std::time(nullptr)));
     if (!LoadSoundLibrary()) {
         ShowMessage("error", "dll load failed");
+        ExplainFailure("the sound library: %s", PlatformErrorText()[0] ? PlatformErrorText() : "libezds.so lacks one of its entries");
         return 0;
     }
     if (!CreateGraphics()) {

@@ -25,3 +25,12 @@ void ShowMessage(const char* caption, const char* text, ...) {
     if (std::strcmp(caption, "error") == 0) fatalErrorShown = 1;
     PlatformMessageBox(caption, buffer);
 }
+
+void ExplainFailure(const char* format, ...) {
+    char buffer[768];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    std::fprintf(stderr, "torvane: %s\n", buffer);
+}

@@ -10,3 +10,7 @@ extern float mouseSensitivity;  // mouse turning factor, degrees per unit of mou
 // Modal message. With a "%" or "\" in text it is formatted with the further
 // arguments, else copied; at most 255 characters are shown.
 void ShowMessage(const char* caption, const char* text, ...);
+// Besides the message box of a fatal error: one English line on standard error
+// with the cause ("torvane: " + the formatted text), so a player on Linux learns
+// why the program stops.
+void ExplainFailure(const char* format, ...);

@@ -63,8 +63,14 @@ void ClearInjectedInput();
 
 // ---- time -----------------------------------------------------------------
 uint32_t PlatformTime();  // milliseconds
+// Why the last platform call that failed did so, in English (the SDL or dynamic
+// loader's error, the file); "" when nothing has failed.
+const char* PlatformErrorText();
 void PlatformSleep(uint32_t ms);
-void PlatformSpinTurn();  // one turn of a busy wait
+// Returns once PlatformTime() is at least target (compared unsigned, as the
+// frame pacing compares): the thread sleeps to that millisecond instead of
+// spinning on the clock.
+void PlatformWaitUntil(uint32_t target);
 // The manual clock: time moves only when told to, or by sleeping and spinning
 // (a spin turn is 1 ms). The headless backend always uses it.
 void UseManualClock(uint32_t startMs);

@@ -1,6 +1,7 @@
 // Files for data made on a platform with "\" separators and case-blind names,
 // the add-on folder scan, and the sound library opened from the program's folder.
 #include "platform/platform.h"
+#include "platform/platform_internal.h"
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -157,7 +158,9 @@ void* OpenProgramLibrary(const char* fileName) {
     int written = std::snprintf(path, sizeof path, "%s%s", ProgramFolder(), fileName);
     if (written < 0 || size_t(written) >= sizeof path) return nullptr;
     // Kept mapped after closing: leak reports and stack traces can then still name it.
-    return dlopen(path, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library) SetPlatformError("%s could not be loaded: %s", path, dlerror());
+    return library;
 }
 
 void* FindLibrarySymbol(void* library, const char* name) {

@@ -15,3 +15,5 @@ extern PlatformInputState platformInput;
 void WarpSystemPointer(int x, int y);
 // Virtual-key code of an SDL scancode, 0 for keys the game does not know.
 int VirtualKeyFromScancode(int scancode);
+// Records why a platform call failed, printf-style, for PlatformErrorText.
+void SetPlatformError(const char* format, ...);

@@ -119,7 +119,10 @@ int PlatformHasDisplay() { return backend == BackendWindow && videoStarted; }
 
 int CreatePlatformWindow(const char* title, int width, int height, int fullScreen) {
     if (backend == BackendHeadless) return 1;
-    if (!videoStarted) return 0;
+    if (!videoStarted) {
+        SetPlatformError("no display: the video system is not started");
+        return 0;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -128,7 +131,10 @@ int CreatePlatformWindow(const char* title, int width, int height, int fullScree
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window = SDL_CreateWindow(title, 0, 0, width, height, flags);
-    if (!window) return 0;
+    if (!window) {
+        SetPlatformError("the window could not be created: %s", SDL_GetError());
+        return 0;
+    }
     windowFocused = 1;  // a new window is raised and takes focus
     SDL_RaiseWindow(window);
     return 1;
@@ -148,7 +154,10 @@ int IsForegroundWindow() { return backend == BackendHeadless ? 1 : (window && wi
 int CreateGraphicsContext() {
     if (!window) return 0;
     if (!glContext) glContext = SDL_GL_CreateContext(window);
-    if (!glContext) return 0;
+    if (!glContext) {
+        SetPlatformError("no OpenGL 3.3 core context: %s", SDL_GetError());
+        return 0;
+    }
     SDL_GL_MakeCurrent(window, glContext);
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
     return 1;

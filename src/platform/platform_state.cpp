@@ -2,6 +2,8 @@
 // injected input, and the clock (real or manual).
 #include <time.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -57,6 +59,17 @@ void ClearInjectedInput() {
     platformInput.cursorY = 0;
 }
 
+static char platformError[512];
+
+void SetPlatformError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(platformError, sizeof platformError, format, args);
+    va_end(args);
+}
+
+const char* PlatformErrorText() { return platformError; }
+
 uint32_t PlatformTime() { return manualClock ? manualNow : RealMilliseconds(); }
 
 void PlatformSleep(uint32_t ms) {
@@ -69,8 +82,20 @@ void PlatformSleep(uint32_t ms) {
     }
 }
 
-void PlatformSpinTurn() {
-    if (manualClock) manualNow += 1;
+void PlatformWaitUntil(uint32_t target) {
+    if (manualClock) {
+        if (manualNow < target) manualNow = target;
+        return;
+    }
+    while (RealMilliseconds() < target) {
+        // Sleep to the exact start of the target millisecond on the same clock.
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const uint64_t nowMs = uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u;
+        const uint64_t wakeMs = nowMs + uint32_t(target - uint32_t(nowMs));
+        timespec wake{time_t(wakeMs / 1000), long(wakeMs % 1000) * 1000000L};
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr);
+    }
 }
 
 void UseManualClock(uint32_t startMs) {

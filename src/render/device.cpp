@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -326,14 +327,28 @@ int StreamVerticesIn(GLuint buffer, int* next, const void* vertices, int count, 
 
 int DeviceActive() { return device.active; }
 
+static char deviceProblem[160];
+
+const char* DeviceProblem() { return deviceProblem; }
+
 int CreateDevice() {
     if (device.active) return 1;
     if (!CreateGraphicsContext()) return 0;
-    if (epoxy_gl_version() < 33) return -1;
+    const int version = epoxy_gl_version();
+    if (version < 33) {
+        std::snprintf(deviceProblem, sizeof deviceProblem, "OpenGL %d.%d found, 3.3 core needed", version / 10, version % 10);
+        return -1;
+    }
     device = DeviceState{};
-    for (int i = ProgramCount - 1; i >= 0; i--)
-        if (!BuildProgram(&device.programs[i], i)) return -1;
-    if (!BuildFramebuffer()) return -1;
+    for (int i = ProgramCount - 1; i >= 0; i--) {
+        if (BuildProgram(&device.programs[i], i)) continue;
+        std::snprintf(deviceProblem, sizeof deviceProblem, "shader program %d did not build", i);
+        return -1;
+    }
+    if (!BuildFramebuffer()) {
+        std::snprintf(deviceProblem, sizeof deviceProblem, "the frame buffer could not be made");
+        return -1;
+    }
     BuildStream(&device.stream3D, &device.streamArray3D, sizeof(BlockVertex), 3);
     BuildStream(&device.stream2D, &device.streamArray2D, sizeof(Vertex2D), 4);
     device.active = 1;

@@ -20,6 +20,8 @@ enum PrimitiveKind : int {
 // Creates the context's objects: 1 ok, 0 no context, -1 the context lacks
 // what we need (shaders, framebuffer).
 int CreateDevice();
+// Why CreateDevice returned -1, in English.
+const char* DeviceProblem();
 void ReleaseDevice();
 int DeviceActive();
 

@@ -51,10 +51,12 @@ int CreateGraphics() {
         int made = CreateDevice();
         if (made == 0) {
             ShowMessage("ERROR", "Direct3Dの作成に失敗しました");
+            ExplainFailure("the graphics device could not be created: %s", PlatformErrorText());
             return 0;
         }
         if (made < 0) {
             ShowMessage("ERROR", "Direct3Dの初期化に失敗しました");
+            ExplainFailure("the graphics device could not be set up: %s", DeviceProblem());
             return 0;
         }
     }

@@ -46,19 +46,21 @@ void ReadRestOfFile(FILE* f) {
     briefingText[n] = 0;
 }
 
-void BriefingOpenFailed() {
+// what: the file that could not be read, for the English line on standard error.
+void BriefingOpenFailed(const char* what) {
     briefingOpenFailed = 1;
     ShowMessage("error", "briefing data open failed");
+    ExplainFailure("cannot read the briefing %s", what);
     running = 0;
 }
 
 void OpenStandardBriefing(int row) {
-    if (row < 0 || row >= MissionTableRows) return BriefingOpenFailed();
+    if (row < 0 || row >= MissionTableRows) return BriefingOpenFailed("of a mission row outside the table");
     const MissionRow& m = missionTable[row];
     char path[LongLineSize + 32];
     std::snprintf(path, sizeof path, "%s%s.txt", m.folder, m.pointFileBase);
     FILE* f = OpenGameFile(path, "rb");
-    if (!f) return BriefingOpenFailed();
+    if (!f) return BriefingOpenFailed(path);
     char line[LongLineSize];
     ReadBinaryLine(f, line, sizeof line);
     std::snprintf(path, sizeof path, "./data/briefing/%s.bmp", line);
@@ -103,9 +105,9 @@ void ReadAddOnBriefingText(FILE* f) {
 }
 
 void OpenAddOnBriefing(int index) {
-    if (index < 0 || index >= addOnCount) return BriefingOpenFailed();
+    if (index < 0 || index >= addOnCount) return BriefingOpenFailed("of an add-on outside the list");
     FILE* f = OpenGameFile(addOnPaths[index], "rb");
-    if (!f) return BriefingOpenFailed();
+    if (!f) return BriefingOpenFailed(addOnPaths[index]);
     char line[LongLineSize] = "";
     ReadWholeLine(f, line, sizeof line);  // the list name, known from the scan
     ReadTextField(f, addOnDisplayName);

@@ -152,6 +152,7 @@ void CreateFromPoints() {
 void LoadMissionBlockMap(const char* folder, const char* fileName) {
     if (!LoadBlockMap(folder, fileName)) {
         ShowMessage("error", "block data open failed");
+        ExplainFailure("cannot read the block map %s%s", folder, fileName);
         running = 0;
         return;
     }
@@ -162,6 +163,7 @@ void LoadMissionBlockMap(const char* folder, const char* fileName) {
 void LoadMissionPointFile(const char* folder, const char* fileName) {
     if (LoadPointFile(folder, fileName)) return;
     ShowMessage("error", "point data open failed");
+    ExplainFailure("cannot read the point file %s%s", folder, fileName);
     running = 0;
 }
 
