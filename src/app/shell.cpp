@@ -90,6 +90,7 @@ int StartUp() {
     }
     ScanAddOnMissions();
     SortAddOnMissions();
+    ClearScreenVariables();
     screenVars.addOnList = 0;
     screenVars.otherListTop = 0;
     ShowSystemCursor(0);
