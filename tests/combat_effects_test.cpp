@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
+#include "actors/bullets.h"
 #include "actors/camera.h"
 #include "actors/humans.h"
 #include "actors_fixture.h"
+#include "ai/grenades.h"
 #include "ai/particles.h"
 #include "base/config.h"
+#include "base/program.h"
 #include "base/random.h"
+#include "screens/screens.h"
+#include "world/setup.h"
 
 using namespace actorstest;
 
@@ -240,6 +246,37 @@ TEST_F(Effects, FootstepsBlowsAndARobotsDeathLeaveTheirTraces) {
     }
     for (int f = 0; f < 5; f++) UpdateHumans();
     EXPECT_EQ(particles[3].life, 0) << "only once";
+}
+
+TEST_F(Effects, MissionSetUpFreesEveryEffectTableAndZeroesTheCounters) {
+    const std::string folder = TempFolder();
+    std::filesystem::create_directories(folder + "data/map0");
+    WriteBytes(folder + "data/map0/temp.bd1", BlockFile({Floor()}));
+    WriteBytes(folder + "data/map0/tr.pd1", PointFile({}));
+    AddParticle(At(0, 0, 1));
+    AddWallMark({0, 0, 0}, nullptr, {0, 1, 0}, 0, 0.2f, 0, 100, -1, BloodTexture, -1, 5);
+    AddNoise(0, 0, 0, 4.0f, 3);
+    CreateBullet(0, 1, 0, 0, 0, 4, BulletLife, 2, 0, 1);
+    CreateGrenade(0, 1, 0, 0, 0, 0.8f, 100, 1);
+    roundsFired = 3;
+    hitsOnTarget = 2;
+    pelletHits = 6;
+    kills = 1;
+    headShots = 1;
+    pelletHeadShots = 3;
+    selectedMission = 0;
+    addOnList = 0;
+    running = 1;
+    {
+        WorkingFolder here(folder);
+        StartMission(0);
+    }
+    EXPECT_EQ(UsedParticles(), 0);
+    EXPECT_EQ(UsedWallMarks(), 0);
+    EXPECT_EQ(UsedNoiseEvents(), 0);
+    for (const Bullet& b : bullets) EXPECT_EQ(b.life, 0);
+    for (const Grenade& g : grenades) EXPECT_EQ(g.active, 0);
+    EXPECT_EQ(roundsFired + hitsOnTarget + pelletHits + kills + headShots + pelletHeadShots, 0);
 }
 
 }  // namespace
