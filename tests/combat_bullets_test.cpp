@@ -168,6 +168,19 @@ TEST_F(Bullets, ThickWallsSpendOrWeakenThinWallsAreCrossed) {
     }
 }
 
+TEST_F(Bullets, ABulletSpentInAHumanMarksNoWallBehindIt) {
+    // Thin walls at 1.85 (crossed in the second frame) and at 2.6 (ahead in the
+    // third); the victim's body is met at the third frame's first step.
+    UseBlocks({Floor(), Box(-5, 0, 1.85f, 5, 3, 1.95f), Box(-5, 0, 2.6f, 5, 3, 2.7f)});
+    Place(0, 2.25f);
+    Shoot(0, 1.4f, 0, 40);
+    Frames(2);
+    EXPECT_EQ(ParticlesOf(SmokeTexture), 2) << "the first wall's two puffs";
+    Frames(1);
+    EXPECT_EQ(bullets[0].life, 0);
+    EXPECT_EQ(ParticlesOf(SmokeTexture), 2) << "none again for the wall it crossed before";
+}
+
 TEST_F(Bullets, MapObjectsWearDownAndBreak) {
     const int dan = CreateMapObject(0, 1.0f, 3, 0, 8, 0);  // durability 35, reach 0.364
     const int can = CreateMapObject(0, 1.0f, 8, 0, 0, 0);  // durability 6

@@ -273,7 +273,9 @@ void UpdateBullet(Bullet& b) {
         b.x += d.x;
         b.y += d.y;
         b.z += d.z;
-        if (HitHumans(b, d)) break;
+        // Spent in a human: its frame ends there. Looking back for a thin wall
+        // from where it stopped could find one it crossed a frame earlier.
+        if (HitHumans(b, d)) return;
         HitObjects(b, d);
         if (!clear && PointInBlocks(b.x, b.y, b.z)) {
             if (HitWall(b, d)) return;
