@@ -4,6 +4,8 @@
 // it: next to it the shot is in the mix, 40 units away it adds nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +16,22 @@ namespace {
 
 using namespace actorstest;
 
+// A third of a second of a loud 441 Hz square wave: 16-bit mono at 22050 Hz.
+std::string ShotWave() {
+    const int samples = 7350;
+    std::string w = "RIFF....WAVEfmt ";
+    auto put = [&w](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; i++) w.push_back(char(v >> (8 * i)));
+    };
+    put(16, 4), put(1, 2), put(1, 2), put(22050, 4), put(44100, 4), put(2, 2), put(16, 2);
+    w += "data";
+    put(samples * 2, 4);
+    for (int i = 0; i < samples; i++) put(uint16_t(int16_t(i / 25 % 2 ? 12000 : -12000)), 2);
+    const uint32_t riff = uint32_t(w.size() - 8);
+    for (int i = 0; i < 4; i++) w[4 + i] = char(riff >> (8 * i));
+    return w;
+}
+
 // Runs the mission with the player standing at x and returns the mixed audio.
 std::string MixOfAShotAt(float x) {
     const std::string folder = MakeTempFolder("sound") + "/";
@@ -21,7 +39,8 @@ std::string MixOfAShotAt(float x) {
     config[20] = 1;  // soundOn
     WriteWholeFile(folder + "config.dat", config);
     std::filesystem::create_directories(folder + "data/map0");
-    std::filesystem::create_directory_symlink(std::string(TORVANE_GAME_DIR) + "/data/sound", folder + "data/sound");
+    std::filesystem::create_directories(folder + "data/sound");
+    WriteWholeFile(folder + "data/sound/bang1.wav", ShotWave());  // the MP5's shot
     WriteBytes(folder + "data/map0/temp.bd1", BlockFile({Box(-10, -1, -10, 50, 0, 10)}));
     WriteBytes(folder + "data/map0/tr.pd1", PointFile({{0, 0, 0, 0, 4, 9, 1, 40}, {x, 0, 0, 0, 1, 40, 0, 0}}));
     WriteWholeFile(folder + "data/map0/tr.txt", "p1\r\n!\r\n0\r\nTraining.");
@@ -46,8 +65,6 @@ int LoudestSample(const std::string& mix) {
 }
 
 TEST(CombatSound, AShotIsHeardNearTheCameraAndNotFromFortyUnits) {
-    if (!std::filesystem::exists(std::string(TORVANE_GAME_DIR) + "/data/sound/bang1.wav"))
-        GTEST_SKIP() << "no generated sounds";
     const std::string near = MixOfAShotAt(0.0f);
     ASSERT_GT(near.size(), 10000u) << "the disk driver wrote the mix";
     EXPECT_GT(LoudestSample(near), 1000);
