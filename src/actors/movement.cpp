@@ -6,6 +6,7 @@
 
 #include "actors/player.h"
 #include "actors/weapons.h"
+#include "ai/particles.h"
 #include "base/config.h"
 #include "base/random.h"
 #include "base/program.h"
@@ -106,8 +107,7 @@ void MoveByRequests(Human& h) {
     h.animMode = row.animMode;
     h.animTick = static_cast<int8_t>(h.animTick + row.tickStep);
     h.moveSpread = row.moveSpread;
-    // Footstep noise (radius row.noiseRadius, heard by all but team + 1) waits for
-    // the noise events of the AI.
+    if (row.noiseRadius > 0.0f) AddNoise(h.posX, h.posY, h.posZ, row.noiseRadius, static_cast<uint8_t>(h.team + 1));
     h.legYaw = h.legYaw * 0.85f + (h.yaw + row.legHeading) * 0.15f;
 }
 
@@ -153,15 +153,29 @@ void PushApart(int i, Human& h) {
     }
 }
 
+// Draws in the order of the record: rotation, size, velocity x, y, z, life.
+static void BlowBlood(float x, float y, float z) {
+    Particle p{.x = x, .y = y, .z = z, .alpha = 255, .gravity = -0.009f, .growth = 0.01f, .alphaStep = -8,
+               .texture = BloodTexture};
+    p.rotation = RandomTurn();
+    p.halfSize = 0.12f + (RandomNumber() % 5 - 2) * 0.03f;
+    p.velX = (RandomNumber() % 21 - 10) * 0.005f;
+    p.velY = 0.025f + (RandomNumber() % 21 - 10) * 0.005f;
+    p.velZ = (RandomNumber() % 21 - 10) * 0.005f;
+    p.life = static_cast<uint8_t>(15 + RandomNumber() % 11);
+    AddParticle(p);
+}
+
 static void LandBlow(const Human& h, Human& o) {
     const int damage = 15 + RandomNumber() % 5;
     o.hitPoints = static_cast<int16_t>(o.hitPoints - damage);
     const float mx = (h.posX + o.posX) * 0.5f;
     const float my = h.posY + 1.85f;
     const float mz = (h.posZ + o.posZ) * 0.5f;
-    // Three blood particles when bloodEffects is on, and a noise of radius 4.0
-    // heard by everyone, wait for the particle and noise tables.
+    if (gameConfig.bloodEffects)
+        for (int k = 0; k < 3; k++) BlowBlood(mx, my, mz);
     PlaySoundAt(mx, my, mz, 5, 65);
+    AddNoise(mx, my, mz, 4.0f, NoiseEveryone);
     float back = h.yaw + Pi;
     WrapAngle(&back);
     int degrees = static_cast<int>(back * 57.29579f);

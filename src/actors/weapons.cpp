@@ -1,4 +1,4 @@
-// The weapon table, one row a weapon, and the entry point of the weapon steps.
+// The weapon table, one row a weapon; the weapon steps are in weapon_steps.cpp.
 #include "actors/weapons.h"
 
 // One row a weapon, by id; each value named by its field.
@@ -39,7 +39,3 @@ const char weaponNames[WeaponCount][WeaponNameLength + 1] = {
 int ValidWeaponId(int id) { return id >= 0 && id < WeaponCount ? id : WeaponNone; }
 
 const WeaponSpec& WeaponSpecOf(int id) { return weaponSpecs[ValidWeaponId(id)]; }
-
-// The weapon steps belong to combat, which is not built yet: humans carry their
-// weapons but do not drop, fire, reload or change them.
-void WeaponSteps(int) {}

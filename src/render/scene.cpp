@@ -60,9 +60,10 @@ void DrawOpeningWorld() {
     DeviceClear(0, 0);
     DrawBlocks();
     DrawHumans();
-    // Bullets come here once their table exists.
+    DrawBullets();
     DrawWeaponItems();
-    // Then wall marks (with blood effects on) and particles.
+    if (gameConfig.bloodEffects) DrawMarks();
+    DrawParticles();
 }
 
 void DrawPlayingWorld() {
@@ -74,10 +75,12 @@ void DrawPlayingWorld() {
     }
     DrawBlocks();
     DrawHumans();
-    // Grenades and bullets come here once their tables exist.
+    DrawGrenades();
+    DrawBullets();
     DrawWeaponItems();
     DrawMapObjects();
-    // Then wall marks (with blood effects on) and particles.
+    if (gameConfig.bloodEffects) DrawMarks();
+    DrawParticles();
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ void DrawBlocks();
 void DrawHumans();
 void DrawWeaponItems();
 void DrawMapObjects();
+void DrawBullets();
+void DrawGrenades();
+// Wall marks with the alpha test on (and off again afterwards).
+void DrawMarks();
+// Sorts the particles (SortParticles) and draws them farthest first.
+void DrawParticles();
 // World = Scaling(scale) x RotationYawPitchRoll(yaw, pitch, roll) x
 // Translation(x, y, z); draws subsets 0 .. count-1 of the mesh slot.
 void DrawMesh(float x, float y, float z, float pitch, float yaw, float roll, float scale, int textureSlot, int meshSlot);

@@ -1,9 +1,13 @@
-// The world's part of the runner's JSON state: view settings, the points, and
-// the used entries of the human, item and object tables.
+// The world's part of the runner's JSON state: view settings, the result
+// counters, the points, the used entries of the human, bullet, item, object and
+// grenade tables, and how many particles, wall marks and noise events are used.
 #include "runner/state_world.h"
 
+#include "actors/bullets.h"
 #include "actors/humans.h"
 #include "actors/player.h"
+#include "ai/grenades.h"
+#include "ai/particles.h"
 #include "world/items.h"
 #include "world/points.h"
 
@@ -138,17 +142,82 @@ void WriteObjects(JsonWriter* w) {
     JsonEndArray(w);
 }
 
+void WriteBullets(JsonWriter* w) {
+    JsonKey(w, "bullets");
+    JsonBeginArray(w);
+    for (int i = 0; i < BulletCount; i++) {
+        const Bullet& b = bullets[i];
+        if (b.life == 0) continue;
+        JsonBeginObject(w);
+        JsonKeyInt(w, "index", i);
+        JsonKeyFloat(w, "x", b.x);
+        JsonKeyFloat(w, "y", b.y);
+        JsonKeyFloat(w, "z", b.z);
+        JsonKeyFloat(w, "yaw", b.yaw);
+        JsonKeyFloat(w, "pitch", b.pitch);
+        JsonKeyInt(w, "steps", b.steps);
+        JsonKeyInt(w, "life", b.life);
+        JsonKeyInt(w, "power", b.power);
+        JsonKeyInt(w, "penetration", b.penetration);
+        JsonKeyInt(w, "lastHit", b.lastHit);
+        JsonKeyInt(w, "team", b.team);
+        JsonKeyInt(w, "firedByPlayer", b.firedByPlayer);
+        JsonEndObject(w);
+    }
+    JsonEndArray(w);
+}
+
+void WriteGrenades(JsonWriter* w) {
+    JsonKey(w, "grenades");
+    JsonBeginArray(w);
+    for (int i = 0; i < GrenadeCount; i++) {
+        const Grenade& g = grenades[i];
+        if (g.active == 0) continue;
+        JsonBeginObject(w);
+        JsonKeyInt(w, "index", i);
+        JsonKeyFloat(w, "x", g.x);
+        JsonKeyFloat(w, "y", g.y);
+        JsonKeyFloat(w, "z", g.z);
+        JsonKeyFloat(w, "velX", g.velX);
+        JsonKeyFloat(w, "velY", g.velY);
+        JsonKeyFloat(w, "velZ", g.velZ);
+        JsonKeyFloat(w, "heading", g.heading);
+        JsonKeyInt(w, "active", g.active);
+        JsonKeyInt(w, "fuse", g.fuse);
+        JsonKeyInt(w, "thrownByPlayer", g.thrownByPlayer);
+        JsonEndObject(w);
+    }
+    JsonEndArray(w);
+}
+
+void WriteCounters(JsonWriter* w) {
+    JsonKey(w, "counters");
+    JsonBeginObject(w);
+    JsonKeyInt(w, "roundsFired", roundsFired);
+    JsonKeyInt(w, "hitsOnTarget", hitsOnTarget);
+    JsonKeyInt(w, "pelletHits", pelletHits);
+    JsonKeyInt(w, "kills", kills);
+    JsonKeyInt(w, "headShots", headShots);
+    JsonKeyInt(w, "pelletHeadShots", pelletHeadShots);
+    JsonEndObject(w);
+}
+
 }  // namespace
 
 void WriteWorldState(JsonWriter* w) {
     JsonKeyInt(w, "firstPersonView", firstPersonView);
     JsonKeyInt(w, "hudMode", hudMode);
-    // The six result counters join here once the bullets keep them.
+    WriteCounters(w);
     const int cursors[EventChainCount] = {eventCursors[0], eventCursors[1], eventCursors[2]};
     JsonKeyIntArray(w, "eventCursors", cursors, EventChainCount);
     JsonKeyInt(w, "currentMessage", currentMessage);
     WritePoints(w);
     WriteHumans(w);
+    WriteBullets(w);
     WriteItems(w);
     WriteObjects(w);
+    WriteGrenades(w);
+    JsonKeyInt(w, "particles", UsedParticles());
+    JsonKeyInt(w, "wallMarks", UsedWallMarks());
+    JsonKeyInt(w, "noiseEvents", UsedNoiseEvents());
 }

@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actors/bullets.h"
 #include "actors/camera.h"
 #include "actors/humans.h"
 #include "actors/player.h"
 #include "actors/weapons.h"
 #include "ai/ai.h"
+#include "ai/grenades.h"
+#include "ai/particles.h"
 #include "base/config.h"
 #include "base/random.h"
 #include "base/program.h"
@@ -36,7 +39,7 @@ void ResetMissionState() {
     screenVars.screenCounter = 0;
     missionResult = 0;
     missionFrames = 0;
-    // The result counters belong to the bullets, which do not keep them yet.
+    ResetResultCounters();
     cameraX = cameraY = cameraZ = 0.0f;
     cameraYaw = cameraPitch = cameraRoll = 0.0f;
     firstPersonView = 1;
@@ -47,10 +50,13 @@ void ResetMissionState() {
 }
 
 void ClearMissionTables() {
-    // Particles, wall marks, bullets, noise events and grenades are cleared by
-    // their owners once they exist.
+    ClearParticles();
+    ClearWallMarks();
     ClearHumans();
+    ClearBullets();
     ClearWeaponItems();
+    ClearNoiseEvents();
+    ClearGrenades();
     ClearMapObjects();
 }
 
