@@ -16,7 +16,7 @@
 #include "base/program.h"
 #include "base/random.h"
 #include "screens/screens.h"
-#include "world/setup.h"
+#include "screens/setup.h"
 
 using namespace actorstest;
 
@@ -264,8 +264,8 @@ TEST_F(Effects, MissionSetUpFreesEveryEffectTableAndZeroesTheCounters) {
     kills = 1;
     headShots = 1;
     pelletHeadShots = 3;
-    selectedMission = 0;
-    addOnList = 0;
+    screenVars.selectedMission = 0;
+    screenVars.addOnList = 0;
     running = 1;
     {
         WorkingFolder here(folder);

@@ -22,12 +22,14 @@
 #include "render/device.h"
 #include "render/draw2d.h"
 #include "render/graphics.h"
+#include "render/block_lists.h"
 #include "render/scene.h"
 #include "render_display_support.h"
 #include "screens/screens.h"
 #include "world/blocks.h"
+#include "world/mission_settings.h"
 #include "world/items.h"
-#include "world/setup.h"
+#include "screens/setup.h"
 
 namespace {
 
@@ -170,8 +172,8 @@ protected:
         for (int t = 0; t < BlockTextureCount; t++) blockVertexLists[t] = -1;
         playerIndex = -1;
         cameraX = cameraY = cameraZ = cameraYaw = cameraPitch = cameraRoll = 0.0f;
-        screenState = Playing;
-        skyIndex = 0;
+        screenVars.screenState = Playing;
+        missionSettings.skyIndex = 0;
         gameConfig.bloodEffects = 1;
         LoadDisc(SmokeTexture, 0x808080u);
         LoadDisc(FlashTexture, 0xFFE060u);

@@ -11,7 +11,7 @@
 #include "actors/humans.h"
 #include "actors/player.h"
 #include "actors/weapons.h"
-#include "app/shell.h"
+#include "base/program.h"
 #include "platform/platform.h"
 #include "render/device.h"
 #include "render/graphics.h"
