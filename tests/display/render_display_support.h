@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "render/graphics.h"
 
 namespace rendertest {
 
@@ -43,6 +44,17 @@ inline uint8_t picture[ScreenWidth * ScreenHeight * 3];
 inline uint32_t Pixel(int x, int y) {
     const uint8_t* p = picture + (y * ScreenWidth + x) * 3;
     return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+}
+
+// A square of the side given centred on the model's origin in its x-y plane,
+// both windings so that it shows from either side, loaded into a mesh slot.
+inline void LoadSquare(int meshSlot, float side) {
+    float h = side / 2;
+    std::string path = TempPath("square" + std::to_string(meshSlot) + ".x");
+    std::ofstream(path) << "xof 0303txt 0032\nMesh {\n 4;\n " << -h << ";" << h << ";0;, " << h << ";" << h << ";0;, "
+                        << h << ";" << -h << ";0;, " << -h << ";" << -h << ";0;;\n"
+                        << " 2;\n 4;0,1,2,3;, 4;3,2,1,0;;\n MeshTextureCoords { 4; 0;0;, 1;0;, 1;1;, 0;1;; }\n}\n";
+    LoadMesh(path.c_str(), meshSlot);
 }
 
 }  // namespace rendertest

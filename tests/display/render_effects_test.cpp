@@ -33,21 +33,12 @@
 
 namespace {
 
+using rendertest::LoadSquare;
 using rendertest::Pixel;
 using rendertest::picture;
 
 constexpr uint32_t Clear = 0x0F0F0Fu;
 constexpr float Turn = 3.141592f;
-
-// A square mesh in its x-y plane, both windings.
-void LoadSquare(int meshSlot, float side) {
-    float h = side / 2;
-    std::string path = rendertest::TempPath("effects_square.x");
-    std::ofstream(path) << "xof 0303txt 0032\nMesh {\n 4;\n " << -h << ";" << h << ";0;, " << h << ";" << h << ";0;, "
-                        << h << ";" << -h << ";0;, " << -h << ";" << -h << ";0;;\n"
-                        << " 2;\n 4;0,1,2,3;, 4;3,2,1,0;;\n MeshTextureCoords { 4; 0;0;, 1;0;, 1;1;, 0;1;; }\n}\n";
-    LoadMesh(path.c_str(), meshSlot);
-}
 
 // A 16 x 16 texture: a disc of the colour given on black.
 void LoadDisc(int slot, uint32_t rgb) {

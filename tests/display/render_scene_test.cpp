@@ -27,23 +27,13 @@
 
 namespace {
 
+using rendertest::LoadSquare;
 using rendertest::Pixel;
 using rendertest::picture;
 
 constexpr uint32_t Clear = 0x0F0F0Fu;  // clear and fog colour with sky 0
 constexpr uint32_t Red = 0xC02010u;
 constexpr int SkinSlot = 20;
-
-// A square of the side given centred on the model's origin in its x-y plane,
-// both windings so that it shows from either side.
-void LoadSquare(int meshSlot, float side) {
-    float h = side / 2;
-    std::string path = rendertest::TempPath("square.x");
-    std::ofstream(path) << "xof 0303txt 0032\nMesh {\n 4;\n " << -h << ";" << h << ";0;, " << h << ";" << h << ";0;, "
-                        << h << ";" << -h << ";0;, " << -h << ";" << -h << ";0;;\n"
-                        << " 2;\n 4;0,1,2,3;, 4;3,2,1,0;;\n MeshTextureCoords { 4; 0;0;, 1;0;, 1;1;, 0;1;; }\n}\n";
-    LoadMesh(path.c_str(), meshSlot);
-}
 
 // The colour seen through the linear fog (start 5, end 70) at that depth.
 uint32_t Fogged(uint32_t rgb, float depth) {
