@@ -30,9 +30,10 @@ torvane_build() {
   local record=$dir/.torvane-options wanted
   wanted=$(printf '%s\n' "$@")
   if [ ! -f "$dir/build.ninja" ] || [ ! -f "$record" ] || [ "$(cat "$record")" != "$wanted" ]; then
-    rm -f "$record"  # a configure that fails is tried again next time
-    # --fresh: an option left out this time must not live on in the old cache.
-    cmake --fresh -S . -B "$dir" -G Ninja "$@" >/dev/null || return
+    # A new cache, so an option left out this time does not live on from the last;
+    # the objects stay, and only those whose command changed are rebuilt.
+    rm -f "$record" "$dir/CMakeCache.txt"  # a configure that fails is tried again next time
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return
     printf '%s\n' "$@" >"$record"
   fi
   ninja -C "$dir"
