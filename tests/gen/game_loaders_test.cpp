@@ -2,8 +2,9 @@
 // and mesh fills its slot through the game's loaders, the in-between meshes
 // blend from key frames of one size, every skin and sky loads, each generated
 // mission sets up with all its block textures, briefing pictures, skins and
-// sky, its AI paths run clear of the blocks, and the sound library takes every
-// sound.
+// sky, its AI paths run clear of the blocks, its humans start on floors and
+// its death chains name targets and friends of the right team, and the sound
+// library takes every sound.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -187,6 +188,54 @@ TEST_F(GameLoaders, EveryPathLegIsClearOfBlocks) {
             if (type == BranchPoint) {
                 if (IsPathPoint(p.param1)) ExpectLegClear(p, mapPoints[p.param1], "branch");
                 if (IsPathPoint(p.param2)) ExpectLegClear(p, mapPoints[p.param2], "branch");
+            }
+        }
+    }
+    running = 1;
+    screenVars.addOnList = 0;
+}
+
+// Nobody starts in the air: a human placed over a stairwell, off a roof or
+// under a floor would fall, and a fall of a storey kills.
+TEST_F(GameLoaders, EveryHumanStartsOnAFloor) {
+    for (const GeneratedMission& m : generatedMissions) {
+        SCOPED_TRACE(Name(m));
+        OpenAndStart(m);
+        for (int i = 0; i < HumanCount; i++) {
+            const Human& h = humans[i];
+            if (h.state == Free) continue;
+            EXPECT_TRUE(PointInBlocks(h.posX, h.posY - 0.05f, h.posZ))
+                << "human " << i << " at (" << h.posX << ", " << h.posY << ", " << h.posZ << ")";
+        }
+    }
+    running = 1;
+    screenVars.addOnList = 0;
+}
+
+// The human an event chain waits to see dead decides the chain's end: a
+// target to kill is on another team than the player's and is followed by a
+// success, a friend to defend is on the player's team and followed by a failure.
+TEST_F(GameLoaders, DeathChainsWinOnTargetsAndLoseOnFriends) {
+    constexpr int SuccessEvent = 10, FailureEvent = 11, AwaitDeathEvent = 12;
+    for (const GeneratedMission& m : generatedMissions) {
+        SCOPED_TRACE(Name(m));
+        OpenAndStart(m);
+        if (playerIndex < 0) continue;
+        for (int chain = 0; chain < EventChainCount; chain++) {
+            int awaited = -1;
+            int p = eventCursors[chain];
+            for (int steps = 0; p >= 0 && p < mapPointCount && steps < MaxMapPoints; steps++) {
+                const MapPoint& e = mapPoints[p];
+                if (e.pointType == AwaitDeathEvent) awaited = mapPoints[e.param1].param3;
+                if (e.pointType == SuccessEvent || e.pointType == FailureEvent) {
+                    if (awaited >= 0) {
+                        const bool enemy = humans[awaited].team != humans[playerIndex].team;
+                        EXPECT_EQ(enemy, e.pointType == SuccessEvent) << "chain " << chain << " awaits human " << awaited;
+                    }
+                    break;
+                }
+                if (e.param2 == p) break;  // a chain that idles
+                p = e.param2;
             }
         }
     }

@@ -1,6 +1,7 @@
-// The generated maps and missions: the shapes keep the measures, names become
-// ids and links, every mission passes the map tool's check without a finding,
-// and each runs 3000 headless frames of the game without a fatal error.
+// The generated maps and missions: the shapes keep the measures, a plan cut
+// shows the storey under a roof, names become ids and links, every mission
+// passes the map tool's check without a finding, and each runs 3000 headless
+// frames of the game without a fatal error.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "generated_missions.h"
 #include "map_blocks.h"
 #include "map_content.h"
+#include "map_plan.h"
 
 namespace {
 
@@ -79,6 +81,34 @@ TEST(MapShapes, FacesPointOut) {
             EXPECT_LT(gen::Dot(n, centre - onFace), 0.0f) << "block " << b << " face " << f;
         }
     }
+}
+
+// A plan cut under a roof shows the storey beneath it: the same picture as
+// the map without the roof and with its taller walls ending at the cut.
+TEST(MapPlan, CutShowsTheStoreyUnderTheRoof) {
+    auto storey = [](float wallTop, bool roof) {
+        gen::MapBlocks map;
+        map.textures[0] = "sand.bmp", map.textures[1] = "snow.bmp", map.textures[2] = "brick.bmp";
+        gen::Surface ground = Plain(), top = Plain(), wall = Plain();
+        top.texture.fill(1), wall.texture.fill(2);
+        gen::AddBoxShape(map, {-10, -1, -10}, {10, 0, 10}, ground);
+        gen::AddBoxShape(map, {4, 0, -5}, {5, wallTop, 5}, wall);
+        if (roof) gen::AddBoxShape(map, {-5, 3, -5}, {5, 3.3f, 5}, top);
+        return map;
+    };
+    gen::MapBlocks cut = storey(6, true);
+    cut.planCut = 2.9f;
+    const gen::Image underRoof = gen::PaintMapPlan(cut, 64);
+    const gen::Image bare = gen::PaintMapPlan(storey(2.9f, false), 64);
+    const gen::Image roofed = gen::PaintMapPlan(storey(6, true), 64);
+    int same = 0, hidden = 0;
+    for (size_t i = 0; i < bare.pixels.size(); i++) {
+        const gen::Colour a = underRoof.pixels[i], b = bare.pixels[i], c = roofed.pixels[i];
+        same += a.r == b.r && a.g == b.g && a.b == b.b;
+        hidden += c.r != b.r || c.g != b.g || c.b != b.b;
+    }
+    EXPECT_EQ(same, static_cast<int>(bare.pixels.size()));
+    EXPECT_GT(hidden, 64 * 64 / 8);  // without the cut the roof covers a good part of the plan
 }
 
 TEST(MissionNames, BecomeIdsAndLinks) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "basics.h"
+#include "font.h"
 #include "world_pictures.h"
 
 namespace gen {
@@ -236,6 +237,60 @@ void PaintRoofTiles(Image& img) {
         }
 }
 
+// Rails along the picture's width over sleepers and ballast: laid on a strip
+// one repeat wide, so a track bed shows one track.
+void PaintTrack(Image& img) {
+    PaintGround(img, Rgb(92, 86, 78), Rgb(128, 122, 112), 900, 83);
+    for (int i = 0; i < 4; i++) {
+        float x = 10.0f + i * 32.0f;
+        FillRect(img, x, 20, x + 13, 108, Rgb(70, 56, 44));
+        FillRect(img, x + 1, 21, x + 12, 24, Rgb(92, 76, 60));
+        AddNoise(img, static_cast<int>(x), 20, static_cast<int>(x) + 13, 108, 0.2f, 4.0f, 84 + i);
+    }
+    for (float y : {34.0f, 88.0f}) {
+        FillRect(img, 0, y, Size, y + 6, Rgb(96, 90, 86));
+        FillRect(img, 0, y, Size, y + 2, Rgb(200, 200, 204));
+        FillRect(img, 0, y + 6, Size, y + 7, Rgb(40, 36, 32));
+    }
+}
+
+// A station name plate: white letters on blue, drawn four times as wide and
+// pressed into the square picture, so it reads right on a plate four times as
+// wide as it is high.
+void PaintSign(Image& img) {
+    const int wide = Size * 4;
+    Image plate = MakeImage(wide, Size, Rgb(24, 60, 140));
+    FillRect(plate, 0, 0, wide, 10, Rgb(235, 235, 235)), FillRect(plate, 0, Size - 10, wide, Size, Rgb(235, 235, 235));
+    FillRect(plate, 0, 0, 10, Size, Rgb(235, 235, 235)), FillRect(plate, wide - 10, 0, wide, Size, Rgb(235, 235, 235));
+    const char* name = "CENTRAL";
+    DrawString(plate, name, (wide - StringWidth(name, 10.0f)) * 0.5f, 30, 10.0f, 10.0f, 7.0f, Rgb(245, 245, 245));
+    for (int y = 0; y < Size; y++)
+        for (int x = 0; x < Size; x++) {
+            float r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; k++) {
+                const Colour& c = PixelAt(plate, x * 4 + k, y);
+                r += c.r, g += c.g, b += c.b;
+            }
+            PixelAt(img, x, y) = Colour{r / 4, g / 4, b / 4, 1.0f};
+        }
+}
+
+// The side of a carriage, one repeat as high as the carriage (tile 3): a
+// window band above a blue stripe on brushed steel, two windows a repeat.
+void PaintTrain(Image& img) {
+    for (int y = 0; y < Size; y++)
+        for (int x = 0; x < Size; x++)
+            PixelAt(img, x, y) = Shade(Rgb(178, 182, 188), 0.92f + 0.12f * TileNoise(x, y, 4, 2, 85) - (y % 3 == 0 ? 0.04f : 0.0f));
+    FillRect(img, 0, 0, Size, 8, Rgb(90, 94, 100));
+    FillRect(img, 0, 84, Size, 96, Rgb(30, 80, 170));
+    FillRect(img, 0, 98, Size, 100, Rgb(30, 80, 170));
+    for (float x : {8.0f, 72.0f}) {
+        FillRoundRect(img, x, 18, x + 48, 68, 6, Rgb(70, 74, 80));
+        FillRoundRect(img, x + 3, 21, x + 45, 65, 5, Rgb(26, 34, 44));
+        FillTriangle(img, x + 8, 60, x + 20, 60, x + 40, 26, Rgb(120, 140, 160, 60));
+    }
+}
+
 enum class BlockTexture {
     Brick,
     BrickDark,
@@ -267,6 +322,9 @@ enum class BlockTexture {
     Carpet,
     Ceiling,
     RoofTiles,
+    Track,
+    Sign,
+    Train,
 };
 
 struct NamedTexture {
@@ -305,6 +363,9 @@ const NamedTexture blockTextures[] = {
     {"carpet.bmp", BlockTexture::Carpet},
     {"ceiling.bmp", BlockTexture::Ceiling},
     {"roof_tiles.bmp", BlockTexture::RoofTiles},
+    {"track.bmp", BlockTexture::Track},
+    {"sign.bmp", BlockTexture::Sign},
+    {"train.bmp", BlockTexture::Train},
 };
 
 void PaintKind(Image& i, BlockTexture kind) {
@@ -339,6 +400,9 @@ void PaintKind(Image& i, BlockTexture kind) {
         case BlockTexture::Carpet: Noisy(i, Rgb(70, 80, 110), 0.2f, 4, 81); AddGrain(i, 0, 0, Size, Size, 0.3f, 81); return;
         case BlockTexture::Ceiling: PaintCeiling(i); return;
         case BlockTexture::RoofTiles: PaintRoofTiles(i); return;
+        case BlockTexture::Track: PaintTrack(i); return;
+        case BlockTexture::Sign: PaintSign(i); return;
+        case BlockTexture::Train: PaintTrain(i); return;
     }
 }
 
@@ -356,7 +420,7 @@ const MapTheme mapThemes[] = {
     {3,  {"sand.bmp", "sandstone.bmp", "plaster.bmp", "wood_planks.bmp", "stone_blocks.bmp", "rock.bmp", "roof_tiles.bmp", "door.bmp", "carpet.bmp", "dirt.bmp"}},
     {4,  {"concrete.bmp", "asphalt.bmp", "corrugated.bmp", "metal_plate.bmp", "wood_crate.bmp", "gravel.bmp", "grass.bmp", "hazard.bmp", "container.bmp", "brick_dark.bmp"}},
     {5,  {"concrete.bmp", "concrete_panel.bmp", "metal_rust.bmp", "metal_plate.bmp", "rock.bmp", "dirt.bmp", "floor_tiles.bmp", "corrugated.bmp", "hazard.bmp", "brick_dark.bmp"}},
-    {6,  {"floor_tiles.bmp", "tiles.bmp", "concrete.bmp", "metal_plate.bmp", "gravel.bmp", "metal_rust.bmp", "marble.bmp", "ceiling.bmp", "hazard.bmp", "plaster.bmp"}},
+    {6,  {"floor_tiles.bmp", "tiles.bmp", "concrete.bmp", "metal_plate.bmp", "track.bmp", "metal_rust.bmp", "sign.bmp", "ceiling.bmp", "hazard.bmp", "train.bmp"}},
     {7,  {"concrete.bmp", "corrugated.bmp", "container.bmp", "wood_crate.bmp", "metal_plate.bmp", "asphalt.bmp", "hazard.bmp", "brick.bmp", "metal_rust.bmp", "wood_planks.bmp"}},
     {8,  {"asphalt.bmp", "pavement.bmp", "brick.bmp", "plaster.bmp", "window.bmp", "concrete.bmp", "door.bmp", "roof_tiles.bmp", "metal_plate.bmp", "grass.bmp"}},
     {9,  {"concrete_panel.bmp", "metal_plate.bmp", "hazard.bmp", "floor_tiles.bmp", "brick_dark.bmp", "wood_crate.bmp", "concrete.bmp", "rock.bmp", "container.bmp", "sand.bmp"}},
