@@ -2,9 +2,9 @@
 // and mesh fills its slot through the game's loaders, the in-between meshes
 // blend from key frames of one size, every skin and sky loads, each generated
 // mission sets up with all its block textures, briefing pictures, skins and
-// sky, its AI paths run clear of the blocks, its humans start on floors and
-// its death chains name targets and friends of the right team, and the sound
-// library takes every sound.
+// sky, its AI paths run clear of the blocks, its humans start on floors, its
+// death chains name targets and friends of the right team, its goal chain
+// follows its kind, and the sound library takes every sound.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -237,6 +237,58 @@ TEST_F(GameLoaders, DeathChainsWinOnTargetsAndLoseOnFriends) {
                 if (e.param2 == p) break;  // a chain that idles
                 p = e.param2;
             }
+        }
+    }
+    running = 1;
+    screenVars.addOnList = 0;
+}
+
+// Chain 0 of each mission with a goal makes its kind work, as set up by the
+// game: a kill-the-target mission awaits the death of a living enemy and then
+// succeeds, a defend mission awaits the death of a living friend (not the
+// player) and then fails, a capture awaits the player with the case, which
+// lies somewhere on the map, and then succeeds.
+TEST_F(GameLoaders, GoalChainsFollowTheirKindsRecipe) {
+    for (const GeneratedMission& m : generatedMissions) {
+        const std::string base = m.base;
+        const char kind = base.rfind("kt", 0) == 0 ? 'k' : base.rfind("def", 0) == 0 ? 'd' : base == "cap" ? 'c' : 0;
+        if (m.row < 0 || kind == 0) continue;
+        SCOPED_TRACE(Name(m));
+        OpenAndStart(m);
+        ASSERT_GE(playerIndex, 0);
+        int awaited = -1, awaitType = 0, end = 0;
+        for (int i = eventCursors[0], steps = 0; i >= 0 && i < mapPointCount && steps < 32; steps++) {
+            const MapPoint& p = mapPoints[i];
+            if (p.pointType == 10 || p.pointType == 11) {
+                end = p.pointType;
+                break;
+            }
+            if ((p.pointType == 12 || p.pointType == 16) && awaited < 0) awaited = mapPoints[p.param1].param3, awaitType = p.pointType;
+            if (p.param2 == i) break;
+            i = p.param2;
+        }
+        ASSERT_GE(awaited, 0) << "no human awaited";
+        const Human& who = humans[awaited];
+        const int playerTeam = humans[playerIndex].team;
+        EXPECT_GT(who.hitPoints, 0);
+        if (kind == 'k') {
+            EXPECT_EQ(awaitType, 12);
+            EXPECT_NE(who.team, playerTeam);
+            EXPECT_EQ(end, 10);
+        }
+        if (kind == 'd') {
+            EXPECT_EQ(awaitType, 12);
+            EXPECT_EQ(who.team, playerTeam);
+            EXPECT_NE(awaited, playerIndex);
+            EXPECT_EQ(end, 11);
+        }
+        if (kind == 'c') {
+            EXPECT_EQ(awaitType, 16);
+            EXPECT_EQ(awaited, playerIndex);
+            EXPECT_EQ(end, 10);
+            bool caseLies = false;
+            for (int i = 0; i < mapPointCount; i++) caseLies |= mapPoints[i].pointType == WeaponPoint && mapPoints[i].param1 == 15;
+            EXPECT_TRUE(caseLies);
         }
     }
     running = 1;
