@@ -62,8 +62,11 @@ TEST_F(Ai, OnlyComputerDrivenHumansAreStepped) {
     const int dead = Place(15, 0, 0);
     playerIndex = player;
     humans[player].controls = Forward | Jump | Reload;
+    const int levelSix = Place(20, 0, 0);
     humans[levelZero].aiLevel = 0;
     humans[levelZero].controls = Jump | Reload;
+    humans[levelSix].aiLevel = 6;  // beyond the level table: left alone as well
+    humans[levelSix].controls = Jump;
     humans[dying].state = Dying;
     humans[dying].controls = Jump | ToggleFireMode;
     humans[dead].state = Dead;
@@ -71,6 +74,7 @@ TEST_F(Ai, OnlyComputerDrivenHumansAreStepped) {
     UpdateAi(1);
     EXPECT_EQ(humans[player].controls, Forward | Jump | Reload) << "the player is never driven";
     EXPECT_EQ(humans[levelZero].controls, Jump | Reload) << "level 0 keeps what it holds";
+    EXPECT_EQ(humans[levelSix].controls, Jump);
     EXPECT_EQ(humans[dying].controls & (Jump | ToggleFireMode), 0) << "a dying human still gets its step";
     EXPECT_EQ(humans[dead].controls, Jump);
 }
