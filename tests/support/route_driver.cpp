@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <queue>
 #include <string>
+#include <vector>
 
 #include "actors/bullets.h"
 #include "actors/humans.h"
@@ -38,11 +39,7 @@ namespace {
 constexpr float Pi = 3.14159265f;
 constexpr float EyeHeight = 1.9f;
 
-float Wrap(float a) {
-    while (a > Pi) a -= 2 * Pi;
-    while (a < -Pi) a += 2 * Pi;
-    return a;
-}
+float Wrap(float a) { return std::remainder(a, 2 * Pi); }
 
 float Flat(float ax, float az, float bx, float bz) { return std::hypot(ax - bx, az - bz); }
 
@@ -73,9 +70,6 @@ public:
     std::string log;
 
 private:
-    struct Aim {
-        float yaw, pitch;
-    };
     const Plan& plan_;
     size_t goal_ = 0;
     std::vector<int> path_;
@@ -103,6 +97,7 @@ private:
     void Navigate(float gx, float gy, float gz, int target, int frame);
     void WalkToward(float x, float z);
     int NearestNode(float x, float y, float z, int needSight) const;
+    int GoalNode(float gx, float gy, float gz) const;
     void PlanPath(int from, int to);
     void GrenadeAtFeet(const Node& n);
     void Unstick(int frame);
@@ -162,7 +157,7 @@ int Driver::GoalTarget() {
             }
         }
         if (best >= 0) return best;
-        log += "frame goal " + std::to_string(goal_) + " done\n";
+        log += "goal " + std::to_string(goal_) + " done\n";
         goal_++;
     }
     return -1;
@@ -273,6 +268,22 @@ void Driver::PlanPath(int from, int to) {
     if (path_.size() > 1 && Walkable(p.posX, p.posY, p.posZ, nodes[path_[1]])) step_ = 1;
 }
 
+// The node nearest the goal from which it can be seen, else the nearest.
+int Driver::GoalNode(float gx, float gy, float gz) const {
+    int best = -1;
+    float bestDistance = 1e9f;
+    const auto& nodes = plan_.map->nodes;
+    for (size_t i = 0; i < nodes.size(); i++) {
+        const Node& n = nodes[i];
+        const float d = Flat(n.x, n.z, gx, gz) + std::fabs(n.y - gy);
+        if (d < bestDistance && Clear({n.x, n.y + EyeHeight, n.z}, {gx, gy + 1.4f, gz})) {
+            best = static_cast<int>(i);
+            bestDistance = d;
+        }
+    }
+    return best >= 0 ? best : NearestNode(gx, gy, gz, 0);
+}
+
 void Driver::WalkToward(float x, float z) {
     const Human& p = Player();
     float yawLeft, pitchLeft;
@@ -283,25 +294,14 @@ void Driver::WalkToward(float x, float z) {
 void Driver::Navigate(float gx, float gy, float gz, int target, int frame) {
     const Human& p = Player();
     // A goal in the open ahead: straight at it.
-    if (Flat(p.posX, p.posZ, gx, gz) < 15.0f && std::fabs(gy - p.posY) < 0.5f && Walkable(p.posX, p.posY, p.posZ, {gx, gy, gz})) {
+    if (Flat(p.posX, p.posZ, gx, gz) < 15.0f && std::fabs(gy - p.posY) < 0.5f &&
+        Walkable(p.posX, p.posY, p.posZ, {gx, gy, gz})) {
         WalkToward(gx, gz);
         return;
     }
     if (target != pathTarget_ || frame - planFrame_ > 45 || step_ >= path_.size()) {
         const int from = NearestNode(p.posX, p.posY, p.posZ, 1);
-        int to = -1;
-        float bestDistance = 1e9f;
-        const auto& nodes = plan_.map->nodes;
-        // The node nearest the goal from which it can be seen.
-        for (size_t i = 0; i < nodes.size(); i++) {
-            const Node& n = nodes[i];
-            const float d = Flat(n.x, n.z, gx, gz) + std::fabs(n.y - gy);
-            if (d < bestDistance && Clear({n.x, n.y + EyeHeight, n.z}, {gx, gy + 1.4f, gz})) {
-                to = static_cast<int>(i);
-                bestDistance = d;
-            }
-        }
-        if (to < 0) to = NearestNode(gx, gy, gz, 0);
+        const int to = GoalNode(gx, gy, gz);
         if (from >= 0 && to >= 0) PlanPath(from, to);
         planFrame_ = frame;
         pathTarget_ = target;
