@@ -52,6 +52,12 @@ TEST(CombatRun, ThePlayersShotsShowInTheState) {
     EXPECT_TRUE(first["wallMarks"].is_number());
     EXPECT_TRUE(first["grenades"].is_array());
 
+    const json& civilian = frames[1]["humans"][1];
+    ASSERT_TRUE(civilian.contains("aiMode"));
+    ASSERT_TRUE(civilian.contains("aiTarget"));
+    EXPECT_EQ(first["humans"][1]["aiMode"], 0) << "patrolling when the first shot is fired";
+    EXPECT_NE(civilian["aiMode"], 0) << "the shot was heard in the next frame";
+
     const json& last = frames.back();
     const json& counters = last["counters"];
     for (const char* key : {"roundsFired", "hitsOnTarget", "pelletHits", "kills", "headShots", "pelletHeadShots"})

@@ -6,6 +6,7 @@
 #include "actors/bullets.h"
 #include "actors/humans.h"
 #include "actors/player.h"
+#include "ai/ai.h"
 #include "ai/grenades.h"
 #include "ai/particles.h"
 #include "world/items.h"
@@ -87,7 +88,8 @@ void WriteHumans(JsonWriter* w) {
         WriteHumanBody(w, h);
         WriteHumanRest(w, h);
         JsonKeyInt(w, "stepTimers", stepTimers[i]);
-        // aiMode and aiTarget join here once the AI keeps them.
+        JsonKeyInt(w, "aiMode", aiMode[i]);
+        JsonKeyInt(w, "aiTarget", aiTarget[i]);
         JsonEndObject(w);
     }
     JsonEndArray(w);

@@ -86,7 +86,33 @@ SegmentScan StartSegmentScan(Vector3 from, Vector3 to) {
     return scan;
 }
 
-int SegmentTestsBlock(const SegmentScan& scan, int b) { return scan.allBlocks || BlockInCell(b, scan.cell); }
+// How far beyond a face's plane both ends of a segment must lie for the face to
+// separate it from the block: more than the 0.001 step past the end that the
+// entry test looks at, plus the face test's tolerance (1e-6 of the distance to
+// the face centre) and rounding, both covered by the term in the distance.
+constexpr float SeparationMargin = 0.002f;
+constexpr float SeparationPerUnit = 4e-6f;
+
+int BeyondFace(int g, Vector3 p) {
+    const float dx = p.x - faceCentres[g][0], dy = p.y - faceCentres[g][1], dz = p.z - faceCentres[g][2];
+    const float out = dx * faceNormals[g][0] + dy * faceNormals[g][1] + dz * faceNormals[g][2];
+    return out > SeparationMargin + SeparationPerUnit * (std::fabs(dx) + std::fabs(dy) + std::fabs(dz));
+}
+
+// A block lies behind every one of its face planes, so a segment whose two ends
+// are both beyond one of them cannot enter it: most blocks are ruled out with a
+// few dot products instead of a full face test each.
+int SegmentSeparatedFromBlock(const SegmentScan& scan, int b) {
+    for (int f = 0; f < FacesPerBlock; f++) {
+        const int g = b * FacesPerBlock + f;
+        if (BeyondFace(g, scan.from) && BeyondFace(g, scan.to)) return 1;
+    }
+    return 0;
+}
+
+int SegmentTestsBlock(const SegmentScan& scan, int b) {
+    return (scan.allBlocks || BlockInCell(b, scan.cell)) && !SegmentSeparatedFromBlock(scan, b);
+}
 
 }  // namespace
 

@@ -1,12 +1,16 @@
 // The entries the simulation declares and the floors above it provide, as the
-// simulation's own tests see them: sounds and restarts are counted, not played.
+// simulation's own tests see them: sounds, restarts and screen messages are
+// counted, not played or drawn.
 #include "actors/player.h"
 #include "sim_entries.h"
 #include "world/play_sound.h"
+#include "world/screen_message.h"
 
 int soundsPlayed = 0;
 int lastSoundId = -1;
 int restartsRequested = 0;
+int messagesQueued = 0;
+QueuedMessage lastMessage;
 
 void PlaySoundAt(float, float, float, int id, int) {
     soundsPlayed++;
@@ -14,3 +18,9 @@ void PlaySoundAt(float, float, float, int id, int) {
 }
 
 void RestartMission() { restartsRequested++; }
+
+void QueueScreenMessage(const char* text, int x, int y, int glyphWidth, int glyphHeight, int red, int green,
+                        int blue) {
+    messagesQueued++;
+    lastMessage = {text, x, y, glyphWidth, glyphHeight, red, green, blue};
+}

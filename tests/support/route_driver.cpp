@@ -1,0 +1,512 @@
+#include "support/route_driver.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "actors/bullets.h"
+#include "actors/humans.h"
+#include "actors/weapons.h"
+#include "ai/ai.h"
+#include "app/resources.h"
+#include "app/shell.h"
+#include "base/config.h"
+#include "base/program.h"
+#include "base/random.h"
+#include "base/screen.h"
+#include "platform/platform.h"
+#include "platform/vkeys.h"
+#include "render/graphics.h"
+#include "render/hud.h"
+#include "screens/direct_start.h"
+#include "screens/missions.h"
+#include "support/run_program.h"
+#include "world/collision.h"
+#include "world/events.h"
+#include "world/items.h"
+#include "world/points.h"
+
+namespace route {
+
+namespace {
+
+constexpr float Pi = 3.14159265f;
+constexpr float EyeHeight = 1.9f;
+
+float Wrap(float a) { return std::remainder(a, 2 * Pi); }
+
+float Flat(float ax, float az, float bx, float bz) { return std::hypot(ax - bx, az - bz); }
+
+int Clear(Vector3 a, Vector3 b) { return !SegmentBlocked(a, b); }
+
+// Nothing knee or chest high between a spot and a node.
+int Walkable(float x, float y, float z, const Node& n) {
+    return Clear({x, y + 0.5f, z}, {n.x, n.y + 0.5f, n.z}) && Clear({x, y + 1.5f, z}, {n.x, n.y + 1.5f, n.z});
+}
+
+// Keys by the action they are bound to in config.dat.
+enum Action : int {
+    ActForward = 4,
+    ActStepLeft = 6,
+    ActStepRight = 7,
+    ActJump = 9,
+    ActReload = 10,
+    ActChangeWeapon = 14,
+    ActFire = 17,
+};
+
+int KeyOf(int action) { return BoundKeyCode(KeyBinding(action)); }
+
+class Driver {
+public:
+    explicit Driver(const Plan& plan) : plan_(plan) {}
+    void Frame(int frame);
+    std::string log;
+
+private:
+    const Plan& plan_;
+    size_t goal_ = 0;
+    std::vector<int> path_;
+    size_t step_ = 0;
+    int planFrame_ = -1000;
+    int pathTarget_ = -2;
+    float lastX_ = 0, lastZ_ = 0;
+    int stillFrames_ = 0;
+    int unstick_ = 0;
+    int down_[256] = {};
+    int want_[256] = {};
+    int mouseX_ = 0, mouseY_ = 0;
+    int grenadeStage_ = 0;
+
+    const Human& Player() const { return humans[playerIndex]; }
+    static int Enemy(const Human& p, const Human& h) { return HumanAlive(h) && h.team != p.team; }
+    int VisibleHeight(int target, float* height) const;
+    int NearestVisibleEnemy(float range) const;
+    int GoalTarget();
+    void Press(int action) { want_[KeyOf(action)] = down_[KeyOf(action)] ? 0 : 1; }
+    void Hold(int action) { want_[KeyOf(action)] = 1; }
+    void TurnTo(float yaw, float pitch, float* yawLeft, float* pitchLeft);
+    void ShootAt(int target);
+    void WeaponUpkeep();
+    void Navigate(float gx, float gy, float gz, int target, int frame);
+    void WalkToward(float x, float z);
+    int NearestNode(float x, float y, float z, int needSight) const;
+    int GoalNode(float gx, float gy, float gz) const;
+    void PlanPath(int from, int to);
+    void GrenadeAtFeet(const Node& n);
+    void Unstick(int frame);
+    void Trace(int frame, int target, int seen) const;
+    void Apply();
+};
+
+int Driver::VisibleHeight(int target, float* height) const {
+    const Human& p = Player();
+    const Human& t = humans[target];
+    const Vector3 eye{p.posX, p.posY + EyeHeight, p.posZ};
+    for (float h : {1.4f, 1.85f, 0.6f}) {
+        if (Clear(eye, {t.posX, t.posY + h, t.posZ})) {
+            *height = h;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Enemies fighting the player come first, from farther away; then the nearest.
+int Driver::NearestVisibleEnemy(float range) const {
+    const Human& p = Player();
+    int best = -1;
+    float bestScore = 1e9f;
+    for (int i = 0; i < HumanCount; i++) {
+        const Human& h = humans[i];
+        if (!Enemy(p, h)) continue;
+        const float d = std::hypot(Flat(p.posX, p.posZ, h.posX, h.posZ), p.posY - h.posY);
+        const int armed = WeaponInHand(h) != WeaponNone || HumanKindOf(h) == KindMelee;
+        const int threat = armed && aiMode[i] >= CloseCombat && aiTarget[i] == playerIndex;
+        const float score = threat ? d - 100.0f : d;
+        float height;
+        if (d < (threat ? 62.0f : range) && score < bestScore && VisibleHeight(i, &height)) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// The human the current goal hunts, or -1 once the goal is done (-2: a goal with no human).
+int Driver::GoalTarget() {
+    const Human& p = Player();
+    while (goal_ < plan_.goals.size()) {
+        const Goal& g = plan_.goals[goal_];
+        if (g.kind == GoalKind::ReachNode || g.kind == GoalKind::GrenadeAtFeet) return -2;
+        int best = -1;
+        float bestDistance = 1e9f;
+        for (int i = 0; i < HumanCount; i++) {
+            const Human& h = humans[i];
+            if (!Enemy(p, h) || (g.kind == GoalKind::KillType && h.type != g.value)) continue;
+            const float d = Flat(p.posX, p.posZ, h.posX, h.posZ);
+            if (d < bestDistance) {
+                best = i;
+                bestDistance = d;
+            }
+        }
+        if (best >= 0) return best;
+        log += "goal " + std::to_string(goal_) + " done\n";
+        goal_++;
+    }
+    return -1;
+}
+
+// Moves the mouse toward the view; what is left for the next frame.
+void Driver::TurnTo(float yaw, float pitch, float* yawLeft, float* pitchLeft) {
+    const Human& p = Player();
+    const float k = mouseSensitivity * 0.017453289f;
+    const float yawError = Wrap(yaw - p.yaw);
+    const float pitchError = pitch - p.pitch;
+    mouseX_ = static_cast<int>(std::lround(yawError / k));
+    mouseY_ = -static_cast<int>(std::lround(pitchError / k));
+    mouseX_ = std::max(-127, std::min(127, mouseX_));
+    mouseY_ = std::max(-127, std::min(127, mouseY_));
+    *yawLeft = yawError - mouseX_ * k;
+    *pitchLeft = pitchError + mouseY_ * k;
+}
+
+void Driver::ShootAt(int target) {
+    const Human& p = Player();
+    const Human& t = humans[target];
+    float height = 1.4f;
+    VisibleHeight(target, &height);
+    const float d = std::hypot(Flat(p.posX, p.posZ, t.posX, t.posZ), t.posY - p.posY);
+    // Bullets fly a unit a frame; a human moves twice its stored speed a frame.
+    const float x = t.posX + 2.0f * t.velX * d, z = t.posZ + 2.0f * t.velZ * d;
+    const float dx = x - p.posX, dz = z - p.posZ, dy = t.posY + height - (p.posY + EyeHeight);
+    float yawLeft, pitchLeft;
+    TurnTo(std::atan2(dx, dz), std::atan2(dy, std::hypot(dx, dz)), &yawLeft, &pitchLeft);
+    if (!plan_.shoot) return;
+    // Fire once the shot lands on the body and the spread is small enough for the range.
+    const float across = std::fabs(yawLeft) * d, up = std::fabs(pitchLeft) * d;
+    const int slot = p.activeSlot & 1;
+    const WeaponSpec& w = WeaponSpecOf(p.weaponId[slot]);
+    const float spread = (p.recoilSpread + p.moveSpread) * 0.0026179934f * d;
+    const int steady = spread < 0.3f || p.recoilSpread <= w.spreadMin || d < 6.0f;
+    if (across < 0.12f && up < 0.2f && steady && p.magazine[slot] > 0) {
+        if (w.semiAuto)
+            Press(ActFire);
+        else
+            Hold(ActFire);
+    }
+}
+
+void Driver::WeaponUpkeep() {
+    const Human& p = Player();
+    const int slot = p.activeSlot & 1, other = 1 - slot;
+    if (p.state != Active) return;
+    // Hands stay empty for a grenade to be taken up.
+    int grenadePlan = 0;
+    for (const Goal& g : plan_.goals) grenadePlan |= g.kind == GoalKind::GrenadeAtFeet;
+    if (WeaponInHand(p) == WeaponNone && ValidWeaponId(p.weaponId[other]) != WeaponNone && !grenadePlan) {
+        Press(ActChangeWeapon);
+        return;
+    }
+    if (WeaponInHand(p) != WeaponNone && p.magazine[slot] == 0) {
+        if (p.reserve[slot] > 0)
+            Press(ActReload);
+        else if (p.magazine[other] + p.reserve[other] > 0)
+            Press(ActChangeWeapon);
+    }
+}
+
+int Driver::NearestNode(float x, float y, float z, int needSight) const {
+    int best = -1;
+    float bestDistance = 1e9f;
+    for (size_t i = 0; i < plan_.map->nodes.size(); i++) {
+        const Node& n = plan_.map->nodes[i];
+        const float d = std::hypot(Flat(x, z, n.x, n.z), (y - n.y) * 2.0f);
+        if (d >= bestDistance) continue;
+        if (needSight && !Walkable(x, y, z, n)) continue;
+        best = static_cast<int>(i);
+        bestDistance = d;
+    }
+    return best;
+}
+
+void Driver::PlanPath(int from, int to) {
+    const auto& nodes = plan_.map->nodes;
+    std::vector<float> cost(nodes.size(), 1e9f);
+    std::vector<int> previous(nodes.size(), -1);
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    cost[from] = 0;
+    open.push({0.0f, from});
+    while (!open.empty()) {
+        auto [c, n] = open.top();
+        open.pop();
+        if (c > cost[n]) continue;
+        for (const auto& [a, b] : plan_.map->edges) {
+            if (a != n && b != n) continue;
+            const int m = a == n ? b : a;
+            const float step = std::hypot(Flat(nodes[n].x, nodes[n].z, nodes[m].x, nodes[m].z), nodes[n].y - nodes[m].y);
+            if (c + step < cost[m]) {
+                cost[m] = c + step;
+                previous[m] = n;
+                open.push({cost[m], m});
+            }
+        }
+    }
+    path_.clear();
+    for (int n = to; n >= 0; n = previous[n]) path_.insert(path_.begin(), n);
+    if (path_.empty() || path_.front() != from) path_ = {from};
+    step_ = 0;
+    // No walking back to a node already passed.
+    const Human& p = Player();
+    if (path_.size() > 1 && Walkable(p.posX, p.posY, p.posZ, nodes[path_[1]])) step_ = 1;
+}
+
+// The node nearest the goal from which it can be seen, else the nearest.
+int Driver::GoalNode(float gx, float gy, float gz) const {
+    int best = -1;
+    float bestDistance = 1e9f;
+    const auto& nodes = plan_.map->nodes;
+    for (size_t i = 0; i < nodes.size(); i++) {
+        const Node& n = nodes[i];
+        const float d = Flat(n.x, n.z, gx, gz) + std::fabs(n.y - gy);
+        if (d < bestDistance && Clear({n.x, n.y + EyeHeight, n.z}, {gx, gy + 1.4f, gz})) {
+            best = static_cast<int>(i);
+            bestDistance = d;
+        }
+    }
+    return best >= 0 ? best : NearestNode(gx, gy, gz, 0);
+}
+
+void Driver::WalkToward(float x, float z) {
+    const Human& p = Player();
+    float yawLeft, pitchLeft;
+    TurnTo(std::atan2(x - p.posX, z - p.posZ), 0.0f, &yawLeft, &pitchLeft);
+    if (std::fabs(yawLeft) < 0.45f) Hold(ActForward);
+}
+
+void Driver::Navigate(float gx, float gy, float gz, int target, int frame) {
+    const Human& p = Player();
+    // A goal in the open ahead: straight at it.
+    if (Flat(p.posX, p.posZ, gx, gz) < 15.0f && std::fabs(gy - p.posY) < 0.5f &&
+        Walkable(p.posX, p.posY, p.posZ, {gx, gy, gz})) {
+        WalkToward(gx, gz);
+        return;
+    }
+    if (target != pathTarget_ || frame - planFrame_ > 45 || step_ >= path_.size()) {
+        const int from = NearestNode(p.posX, p.posY, p.posZ, 1);
+        const int to = GoalNode(gx, gy, gz);
+        if (from >= 0 && to >= 0) PlanPath(from, to);
+        planFrame_ = frame;
+        pathTarget_ = target;
+    }
+    if (path_.empty()) return;
+    while (step_ < path_.size()) {
+        const Node& n = plan_.map->nodes[path_[step_]];
+        if (Flat(p.posX, p.posZ, n.x, n.z) > 0.7f || std::fabs(p.posY - n.y) > 1.6f) break;
+        step_++;
+    }
+    if (step_ >= path_.size()) {
+        // At the end of the path: straight to the goal when nothing is in the way.
+        if (Walkable(p.posX, p.posY, p.posZ, {gx, gy, gz})) WalkToward(gx, gz);
+        return;
+    }
+    const Node& n = plan_.map->nodes[path_[step_]];
+    WalkToward(n.x, n.z);
+}
+
+// Walk onto the table at the node, take the grenade lying there with empty
+// hands, look at the feet and throw.
+void Driver::GrenadeAtFeet(const Node& n) {
+    const Human& p = Player();
+    float yawLeft, pitchLeft;
+    if (WeaponInHand(p) == WeaponGrenade) {
+        TurnTo(p.yaw, -1.2f, &yawLeft, &pitchLeft);
+        if (std::fabs(pitchLeft) < 0.05f && grenadeStage_ == 0 && p.state == Active && p.fireCooldown == 0) {
+            Press(ActFire);
+            grenadeStage_ = 1;
+            log += "grenade thrown\n";
+        }
+        return;
+    }
+    if (grenadeStage_) return;  // thrown: stand and wait
+    // Run at the table from a step away and jump onto it.
+    const float d = Flat(p.posX, p.posZ, n.x, n.z);
+    TurnTo(std::atan2(n.x - p.posX, n.z - p.posZ), 0.0f, &yawLeft, &pitchLeft);
+    if (std::fabs(yawLeft) < 0.2f && d > 0.2f) Hold(ActForward);
+    if (d < 1.6f && p.posY < n.y) Press(ActJump);
+}
+
+// With ROUTE_TRACE set, a line every 30 frames on standard error: for writing routes.
+void Driver::Trace(int frame, int target, int seen) const {
+    if (std::getenv("ROUTE_TRACE") == nullptr || frame % 30 != 0) return;
+    const Human& p = Player();
+    const Human& t = humans[target >= 0 ? target : playerIndex];
+    std::fprintf(stderr, "f%d at (%.1f %.1f %.1f) goal %zu hunts #%d at (%.1f %.1f %.1f), shoots #%d, node %d, hand %d/%d\n",
+                 frame, p.posX, p.posY, p.posZ, goal_, target, t.posX, t.posY, t.posZ, seen,
+                 step_ < path_.size() ? path_[step_] : -1, WeaponInHand(p), p.magazine[p.activeSlot & 1]);
+}
+
+// Pushing without getting anywhere: jump and step aside for a moment.
+void Driver::Unstick(int frame) {
+    const Human& p = Player();
+    const float moved = Flat(p.posX, p.posZ, lastX_, lastZ_);
+    lastX_ = p.posX;
+    lastZ_ = p.posZ;
+    stillFrames_ = want_[KeyOf(ActForward)] && moved < 0.01f ? stillFrames_ + 1 : 0;
+    if (stillFrames_ > 20) {
+        unstick_ = 12;
+        stillFrames_ = 0;
+        planFrame_ = -1000;
+        log += "frame " + std::to_string(frame) + ": stuck at " + std::to_string(p.posX) + ", " +
+               std::to_string(p.posZ) + "\n";
+    }
+    if (unstick_ > 0) {
+        unstick_--;
+        if (unstick_ == 11) Press(ActJump);
+        want_[KeyOf(ActStepLeft)] = (frame / 40) % 2;
+        want_[KeyOf(ActStepRight)] = 1 - (frame / 40) % 2;
+    }
+}
+
+void Driver::Apply() {
+    for (int vk = 0; vk < 256; vk++) {
+        if (want_[vk] != down_[vk]) InjectKey(vk, want_[vk]);
+        down_[vk] = want_[vk];
+        want_[vk] = 0;
+    }
+    if (mouseX_ || mouseY_) InjectMouseMotion(mouseX_, mouseY_);
+    mouseX_ = mouseY_ = 0;
+}
+
+void Driver::Frame(int frame) {
+    if (screenVars.screenState != Playing || missionResult != 0 || PlayerHuman() == nullptr ||
+        !HumanAlive(Player())) {
+        Apply();  // everything up
+        return;
+    }
+    const Human& p = Player();
+    WeaponUpkeep();
+    const int target = GoalTarget();
+    const int seen = NearestVisibleEnemy(plan_.engageRange);
+    if (goal_ < plan_.goals.size() && plan_.goals[goal_].kind == GoalKind::GrenadeAtFeet) {
+        GrenadeAtFeet(plan_.map->nodes[plan_.goals[goal_].value]);
+    } else if (seen >= 0 && plan_.shoot) {
+        ShootAt(seen);
+    } else if (target >= 0) {
+        const Human& t = humans[target];
+        float height;
+        const int close = plan_.approachRange > 0 && VisibleHeight(target, &height) &&
+                          Flat(p.posX, p.posZ, t.posX, t.posZ) < plan_.approachRange;
+        if (close && plan_.shoot)
+            ShootAt(target);
+        else
+            Navigate(t.posX, t.posY, t.posZ, target, frame);
+    } else if (target == -2) {
+        const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
+        Navigate(n.x, n.y, n.z, -3, frame);
+        if (Flat(p.posX, p.posZ, n.x, n.z) < 0.7f) goal_++;
+    }
+    Trace(frame, target, seen);
+    Unstick(frame);
+    Apply();
+}
+
+std::string Describe(const Outcome& o) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "result %d at frame %d, result screen %d, list %d; rounds %d, hits %d, kills %d, head shots %d; "
+                  "mission frames %d\n",
+                  o.result, o.resultFrame, o.resultScreen, o.backToList, o.roundsFired, o.hitsOnTarget, o.kills,
+                  o.headShots, o.missionFrames);
+    return text;
+}
+
+}  // namespace
+
+void StartGame() {
+    static int started = 0;
+    if (started) return;
+    started = 1;
+    const std::string folder = MakeTempFolder("routes");
+    for (const char* name : {"data", "mods", "addon"})
+        std::filesystem::create_directory_symlink(std::string(TORVANE_GAME_DIR) + "/" + name, folder + "/" + name);
+    WriteWholeFile(folder + "/config.dat", DefaultConfigBytes());
+    if (chdir(folder.c_str()) != 0) std::fprintf(stderr, "cannot enter %s\n", folder.c_str());
+    PlatformStart(BackendHeadless);
+    LoadConfig("config.dat");
+    CreateGraphics();
+    LoadFixedMeshes();
+    ScanAddOnMissions();
+    SortAddOnMissions();
+    ClearScreenVariables();
+    ClearScreenMessages();
+    running = 1;
+}
+
+bool StartMission(int row, const char* addOnFile, uint32_t seed) {
+    SeedRandom(seed);
+    ClearInjectedInput();
+    InjectCursor(ScreenWidth / 2, ScreenHeight / 2);
+    running = 1;
+    return StartMissionDirectly(row, addOnFile) == 1;
+}
+
+Outcome Play(const Plan& plan, int maxFrames) {
+    Outcome o;
+    Driver driver(plan);
+    int frame = 0;
+    int deathLogged = 0;
+    for (; frame < maxFrames && missionResult == 0 && running; frame++) {
+        driver.Frame(frame);
+        const int before = kills;
+        RunFrame();
+        if (kills != before) driver.log += "frame " + std::to_string(frame) + ": kill " + std::to_string(kills) + "\n";
+        if (PlayerHuman() != nullptr && PlayerHuman()->state == Dying && !deathLogged) {
+            deathLogged = 1;
+            driver.log += "frame " + std::to_string(frame) + ": the player is hit; fighting it:";
+            const Human& p = *PlayerHuman();
+            for (int i = 0; i < HumanCount; i++) {
+                const Human& h = humans[i];
+                if (!HumanAlive(h) || aiMode[i] < CloseCombat || aiTarget[i] != playerIndex) continue;
+                char text[96];
+                std::snprintf(text, sizeof text, " #%d at %.1f", i, Flat(p.posX, p.posZ, h.posX, h.posZ));
+                driver.log += text;
+            }
+            driver.log += "\n";
+        }
+    }
+    o.result = missionResult;
+    o.resultFrame = missionResult ? frame : -1;
+    for (int32_t cursor : eventCursors)
+        o.wonByChain |= missionResult == 1 && cursor >= 0 && cursor < mapPointCount &&
+                        mapPoints[cursor].pointType == SuccessEvent;
+    o.missionFrames = missionFrames;
+    // The screen fades out to the result; a click there goes back to the list.
+    for (int f = 0; f < 300 && screenVars.screenState == Playing; f++) {
+        driver.Frame(frame + f);
+        RunFrame();
+    }
+    o.resultScreen = screenVars.screenState == Result;
+    o.roundsFired = roundsFired;
+    o.hitsOnTarget = hitsOnTarget;
+    o.kills = kills;
+    o.headShots = headShots;
+    if (o.resultScreen) {
+        InjectKey(VK_LBUTTON, 1);
+        RunFrame();
+        InjectKey(VK_LBUTTON, 0);
+        RunFrame();
+        o.backToList = screenVars.screenState == MissionSelect;
+    }
+    o.log = Describe(o) + driver.log;
+    return o;
+}
+
+}  // namespace route
