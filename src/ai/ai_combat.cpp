@@ -139,14 +139,12 @@ void CloseCombatStep(int i) {
     CombatAmmunition(h, closeRules);
     WeaponHabits(h, closeRules);
     EmptyHanded(i, t);
-    if (d > CloseRange)
-        aiMode[i] = LongRangeCombat;
-    else if (!AiAlive(t))
-        aiMode[i] = Alert;
-    else if (!LineOfSight(h, t) && Draw(40) == 1)
-        aiMode[i] = Alert;
-    else if (Draw(550) == 1)
-        aiMode[i] = Alert;
+    // Every rule is tried in order and a later one overrides an earlier one,
+    // so the draws happen whatever the rules before them decided.
+    if (d > CloseRange) aiMode[i] = LongRangeCombat;
+    if (!AiAlive(t)) aiMode[i] = Alert;
+    if (!LineOfSight(h, t) && Draw(40) == 1) aiMode[i] = Alert;
+    if (Draw(550) == 1) aiMode[i] = Alert;
 }
 
 void LongRangeCombatStep(int i) {
@@ -167,14 +165,9 @@ void LongRangeCombatStep(int i) {
     Rescan(i);
     // d stays the distance to the target the step began with.
     const Human& now = humans[aiTarget[i]];
-    if (d < CloseRange)
-        aiMode[i] = CloseCombat;
-    else if (d > LostRange)
-        aiMode[i] = Alert;
-    else if (!AiAlive(now))
-        aiMode[i] = Alert;
-    else if (!LineOfSight(h, now) && Draw(30) == 1)
-        aiMode[i] = Alert;
-    else if (Draw(450) == 1)
-        aiMode[i] = Alert;
+    if (d < CloseRange) aiMode[i] = CloseCombat;
+    if (d > LostRange) aiMode[i] = Alert;
+    if (!AiAlive(now)) aiMode[i] = Alert;
+    if (!LineOfSight(h, now) && Draw(30) == 1) aiMode[i] = Alert;
+    if (Draw(450) == 1) aiMode[i] = Alert;
 }

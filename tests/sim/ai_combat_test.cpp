@@ -103,6 +103,9 @@ TEST_F(Combat, FightsEndInTheRightMode) {
         {"long: target within 20", LongRangeCombat, 15, Active, 0, CloseCombat},
         {"long: target beyond 62", LongRangeCombat, 63, Active, 0, Alert},
         {"long: target free", LongRangeCombat, 30, Free, 0, Alert},
+        // A later rule overrides an earlier one of the same frame.
+        {"close: dead target beyond 20", CloseCombat, 25, Dead, 0, Alert},
+        {"long: dead target within 20", LongRangeCombat, 15, Dead, 0, Alert},
     };
     for (const Case& c : cases) {
         ClearHumans();
