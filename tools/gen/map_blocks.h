@@ -39,6 +39,9 @@ struct MapBlocks {
     std::array<std::string, MapTextureCount> textures;  // file names, slot order
     std::vector<BlockSolid> blocks;
     std::vector<std::string> errors;  // shapes that break the measures
+    // The plan leaves out blocks that start at or above this height and cuts
+    // taller ones there, so the plan of a building shows its lowest storey.
+    float planCut = 1e9f;
 };
 
 // Directions a ramp or stairs rise toward.

@@ -131,6 +131,7 @@ bool ReadMapDescription(ContentReader& r, const Json& document, MapBlocks& map) 
             map.textures[i] = list[i].is_string() ? list[i].get<std::string>() + ".bmp" : "";
     }
     MapReader m{r, map, NumberField(r, document, "tile", 3.0f, "")};
+    map.planCut = NumberField(r, document, "plan cut", map.planCut, "");
     if (!document.contains("blocks") || !document["blocks"].is_array()) ContentError(r, "", "has no \"blocks\" list");
     else
         for (size_t i = 0; i < document["blocks"].size(); i++) ReadShape(m, document["blocks"][i], i);

@@ -1,6 +1,7 @@
 // A plan of a map seen from straight above: every block's top in its own
-// texture, lit by height, with dark edges where the height changes. Used as
-// a briefing picture and to look at a map without the game.
+// texture, lit by height, with dark edges where the height changes; a map
+// may cut its plan at a height to show a storey under its roof. Used as a
+// briefing picture and to look at a map without the game.
 #include "map_plan.h"
 
 #include <algorithm>
@@ -37,6 +38,12 @@ bool TopOver(const BlockSolid& b, float x, float z, float* y) {
     return true;
 }
 
+float Bottom(const BlockSolid& b) {
+    float y = b.corners[0].y;
+    for (const Vec3& c : b.corners) y = std::min(y, c.y);
+    return y;
+}
+
 }  // namespace
 
 Image PaintMapPlan(const MapBlocks& map, int size) {
@@ -54,7 +61,9 @@ Image PaintMapPlan(const MapBlocks& map, int size) {
             int texture = -1;
             for (const BlockSolid& b : map.blocks) {
                 float y;
-                if (TopOver(b, x, z, &y) && y > best) best = y, texture = b.faceTexture[FaceUp];
+                if (Bottom(b) >= map.planCut || !TopOver(b, x, z, &y)) continue;
+                y = std::min(y, map.planCut);
+                if (y > best) best = y, texture = b.faceTexture[FaceUp];
             }
             if (texture < 0 || texture >= MapTextureCount) continue;
             heights[static_cast<size_t>(py * size + px)] = best;
