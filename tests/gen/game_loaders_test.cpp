@@ -2,8 +2,8 @@
 // and mesh fills its slot through the game's loaders, the in-between meshes
 // blend from key frames of one size, every skin and sky loads, each generated
 // mission sets up with all its block textures, briefing pictures, skins and
-// sky, its AI paths run clear of the blocks, and the sound library takes every
-// sound.
+// sky, its AI paths run clear of the blocks, every step its chains wait on
+// can come to pass, and the sound library takes every sound.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,6 +26,7 @@
 #include "sound/sound.h"
 #include "world/blocks.h"
 #include "world/collision.h"
+#include "world/items.h"
 #include "world/points.h"
 #include "screens/setup.h"
 #include "render/skins.h"
@@ -187,6 +188,67 @@ TEST_F(GameLoaders, EveryPathLegIsClearOfBlocks) {
             if (type == BranchPoint) {
                 if (IsPathPoint(p.param1)) ExpectLegClear(p, mapPoints[p.param1], "branch");
                 if (IsPathPoint(p.param2)) ExpectLegClear(p, mapPoints[p.param2], "branch");
+            }
+        }
+    }
+    running = 1;
+    screenVars.addOnList = 0;
+}
+
+// A point stands on a floor: a short drop from just above it meets a block.
+bool OnFloor(const MapPoint& p) {
+    return SegmentBlocked(Vector3{p.x, p.y + 0.5f, p.z}, Vector3{p.x, p.y - 0.5f, p.z});
+}
+
+bool IsHumanStart(int index) {
+    return index >= 0 && index < mapPointCount &&
+           (mapPoints[index].pointType == HumanStartPoint || mapPoints[index].pointType == HumanStartUnarmedPoint);
+}
+
+// Every step a chain waits on can come to pass once the mission is set up:
+// the humans it names exist, arrivals and case drops lie on a floor, awaited
+// objects stand, a case lies on the map, a released point holds its human and
+// then has it follow, and a human made team 0 starts on another team.
+TEST_F(GameLoaders, EveryChainStepOfAGeneratedMissionCanComeToPass) {
+    for (const GeneratedMission& m : generatedMissions) {
+        SCOPED_TRACE(Name(m));
+        OpenAndStart(m);
+        bool caseLies = false;
+        for (const WeaponItem& item : weaponItems) caseLies = caseLies || item.weapon == 15;
+        for (int i = 0; i < mapPointCount; i++) {
+            const MapPoint& p = mapPoints[i];
+            SCOPED_TRACE("event point " + std::to_string(i) + " of type " + std::to_string(p.pointType));
+            switch (p.pointType) {
+            case 12: case 13: case 19:
+                ASSERT_TRUE(IsHumanStart(p.param1));
+                if (p.pointType == 13) {
+                    EXPECT_TRUE(OnFloor(p));
+                }
+                if (p.pointType == 19) {
+                    EXPECT_NE(humans[mapPoints[p.param1].param3].team, 0);
+                }
+                break;
+            case 14: {
+                ASSERT_TRUE(p.param1 >= 0 && p.param1 < mapPointCount);
+                const MapPoint& held = mapPoints[p.param1];
+                ASSERT_EQ(held.pointType, PathPoint);
+                EXPECT_TRUE(held.param1 == 2 || held.param1 == 4 || held.param1 == 5) << "kind " << held.param1;
+                ASSERT_TRUE(held.param2 >= 0 && held.param2 < mapPointCount);
+                EXPECT_EQ(mapPoints[held.param2].pointType, PathPoint);
+                EXPECT_EQ(mapPoints[held.param2].param1, 3) << "a freed human follows";
+                break;
+            }
+            case 15:
+                ASSERT_TRUE(p.param1 >= 0 && p.param1 < mapPointCount);
+                ASSERT_EQ(mapPoints[p.param1].pointType, ObjectPoint);
+                EXPECT_GT(mapObjects[mapPoints[p.param1].param3].durability, 0);
+                break;
+            case 16:
+                ASSERT_TRUE(IsHumanStart(p.param1));
+                EXPECT_TRUE(OnFloor(p));
+                EXPECT_TRUE(caseLies);
+                break;
+            default: break;
             }
         }
     }
