@@ -4,7 +4,8 @@
 // mission sets up with all its block textures, briefing pictures, skins and
 // sky, its AI paths run clear of the blocks, its humans start on floors, its
 // death chains name targets and friends of the right team, its goal chain
-// follows its kind, and the sound library takes every sound.
+// follows its kind, every step its chains wait on can come to pass, and the
+// sound library takes every sound.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "sound/sound.h"
 #include "world/blocks.h"
 #include "world/collision.h"
+#include "world/items.h"
 #include "world/points.h"
 #include "screens/setup.h"
 #include "render/skins.h"
@@ -215,9 +217,12 @@ TEST_F(GameLoaders, EveryHumanStartsOnAFloor) {
 // The human an event chain waits to see dead decides the chain's end: a
 // target to kill is on another team than the player's and is followed by a
 // success, a friend to defend is on the player's team and followed by a failure.
+// Hostages of a release mission start on their captors' team and join the
+// player's only when reached, so their chains are left to the release test.
 TEST_F(GameLoaders, DeathChainsWinOnTargetsAndLoseOnFriends) {
     constexpr int SuccessEvent = 10, FailureEvent = 11, AwaitDeathEvent = 12;
     for (const GeneratedMission& m : generatedMissions) {
+        if (std::string(m.base) == "re") continue;
         SCOPED_TRACE(Name(m));
         OpenAndStart(m);
         if (playerIndex < 0) continue;
@@ -289,6 +294,67 @@ TEST_F(GameLoaders, GoalChainsFollowTheirKindsRecipe) {
             bool caseLies = false;
             for (int i = 0; i < mapPointCount; i++) caseLies |= mapPoints[i].pointType == WeaponPoint && mapPoints[i].param1 == 15;
             EXPECT_TRUE(caseLies);
+        }
+    }
+    running = 1;
+    screenVars.addOnList = 0;
+}
+
+// A point stands on a floor: a short drop from just above it meets a block.
+bool OnFloor(const MapPoint& p) {
+    return SegmentBlocked(Vector3{p.x, p.y + 0.5f, p.z}, Vector3{p.x, p.y - 0.5f, p.z});
+}
+
+bool IsHumanStart(int index) {
+    return index >= 0 && index < mapPointCount &&
+           (mapPoints[index].pointType == HumanStartPoint || mapPoints[index].pointType == HumanStartUnarmedPoint);
+}
+
+// Every step a chain waits on can come to pass once the mission is set up:
+// the humans it names exist, arrivals and case drops lie on a floor, awaited
+// objects stand, a case lies on the map, a released point holds its human and
+// then has it follow, and a human made team 0 starts on another team.
+TEST_F(GameLoaders, EveryChainStepOfAGeneratedMissionCanComeToPass) {
+    for (const GeneratedMission& m : generatedMissions) {
+        SCOPED_TRACE(Name(m));
+        OpenAndStart(m);
+        bool caseLies = false;
+        for (const WeaponItem& item : weaponItems) caseLies = caseLies || item.weapon == 15;
+        for (int i = 0; i < mapPointCount; i++) {
+            const MapPoint& p = mapPoints[i];
+            SCOPED_TRACE("event point " + std::to_string(i) + " of type " + std::to_string(p.pointType));
+            switch (p.pointType) {
+            case 12: case 13: case 19:
+                ASSERT_TRUE(IsHumanStart(p.param1));
+                if (p.pointType == 13) {
+                    EXPECT_TRUE(OnFloor(p));
+                }
+                if (p.pointType == 19) {
+                    EXPECT_NE(humans[mapPoints[p.param1].param3].team, 0);
+                }
+                break;
+            case 14: {
+                ASSERT_TRUE(p.param1 >= 0 && p.param1 < mapPointCount);
+                const MapPoint& held = mapPoints[p.param1];
+                ASSERT_EQ(held.pointType, PathPoint);
+                EXPECT_TRUE(held.param1 == 2 || held.param1 == 4 || held.param1 == 5) << "kind " << held.param1;
+                ASSERT_TRUE(held.param2 >= 0 && held.param2 < mapPointCount);
+                EXPECT_EQ(mapPoints[held.param2].pointType, PathPoint);
+                EXPECT_EQ(mapPoints[held.param2].param1, 3) << "a freed human follows";
+                break;
+            }
+            case 15:
+                ASSERT_TRUE(p.param1 >= 0 && p.param1 < mapPointCount);
+                ASSERT_EQ(mapPoints[p.param1].pointType, ObjectPoint);
+                EXPECT_GT(mapObjects[mapPoints[p.param1].param3].durability, 0);
+                break;
+            case 16:
+                ASSERT_TRUE(IsHumanStart(p.param1));
+                EXPECT_TRUE(OnFloor(p));
+                EXPECT_TRUE(caseLies);
+                break;
+            default: break;
+            }
         }
     }
     running = 1;
