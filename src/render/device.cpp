@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int StreamVertices = 4096;  // per layout; wraps around when full
+constexpr int BatchVertices = StreamVertices;
 
 // Two vertex shaders, so that neither branches per vertex: 3D vertices go
 // through one matrix, world x view x projection x the clip adjustment (built on
@@ -90,8 +91,20 @@ struct ShaderProgram {
     unsigned transformStamp, fogStamp;  // the device's stamps last uploaded
 };
 
+// Flat drawing is gathered while nothing in between changes what it looks like
+// (texture, alpha test, primitive kind) and goes to OpenGL as one draw: the HUD
+// and the menus issue dozens of quads and glyphs a frame, and each draw call
+// costs a software rasterizer far more than its pixels.
+struct Batch2D {
+    Vertex2D vertices[BatchVertices];
+    int count;
+    int lines;   // 1: a line list, 0: a triangle list
+    int opaque;  // every vertex's diffuse alpha is 255
+};
+
 struct DeviceState {
     int active;
+    int drawCalls;  // draws handed to OpenGL since the device was made
     ShaderProgram programs[ProgramCount];
     int program;  // index in use
     int depthPass;
@@ -113,6 +126,7 @@ struct DeviceState {
 };
 
 DeviceState device;
+Batch2D batch2D;
 
 GLuint CompileShader(GLenum kind, const char* head, const char* text) {
     GLuint shader = glCreateShader(kind);
@@ -323,9 +337,58 @@ int StreamVerticesIn(GLuint buffer, int* next, const void* vertices, int count, 
     return first;
 }
 
+void FlushBatch2D() {
+    if (batch2D.count == 0) return;
+    UseProgram(1);
+    UseBlending(batch2D.opaque);
+    int first = StreamVerticesIn(device.stream2D, &device.streamNext2D, batch2D.vertices, batch2D.count, sizeof(Vertex2D));
+    glBindVertexArray(device.streamArray2D);
+    glDrawArrays(batch2D.lines ? GL_LINES : GL_TRIANGLES, first, batch2D.count);
+    device.drawCalls++;
+    batch2D.count = 0;
+}
+
+// Room for count more vertices of the kind given, flushing what cannot share a draw.
+Vertex2D* BatchRoom(int lines, int count) {
+    if (batch2D.count > 0 && (batch2D.lines != lines || batch2D.count + count > BatchVertices)) FlushBatch2D();
+    if (batch2D.count == 0) {
+        batch2D.lines = lines;
+        batch2D.opaque = 1;
+    }
+    return batch2D.vertices + batch2D.count;
+}
+
+// Fans and strips become lists, so that consecutive draws can join.
+int BatchedVertexCount(int kind, int vertexCount) {
+    if (kind == TriangleFan) return vertexCount < 3 ? 0 : 3 * (vertexCount - 2);
+    if (kind == LineStrip) return vertexCount < 2 ? 0 : 2 * (vertexCount - 1);
+    return vertexCount - vertexCount % 3;
+}
+
+void AddToBatch2D(int kind, const Vertex2D* vertices, int vertexCount) {
+    int count = BatchedVertexCount(kind, vertexCount);
+    if (count == 0) return;
+    Vertex2D* out = BatchRoom(kind == LineStrip, count);
+    if (kind == TriangleFan) {
+        for (int i = 1; i + 1 < vertexCount; i++, out += 3) out[0] = vertices[0], out[1] = vertices[i], out[2] = vertices[i + 1];
+    } else if (kind == LineStrip) {
+        for (int i = 0; i + 1 < vertexCount; i++, out += 2) out[0] = vertices[i], out[1] = vertices[i + 1];
+    } else {
+        std::memcpy(out, vertices, size_t(count) * sizeof(Vertex2D));
+    }
+    batch2D.count += count;
+    if (!VerticesOpaque(vertices, vertexCount)) batch2D.opaque = 0;
+}
+
 }  // namespace
 
 int DeviceActive() { return device.active; }
+
+int DeviceDrawCalls() { return device.drawCalls; }
+
+void DeviceFlush() {
+    if (device.active) FlushBatch2D();
+}
 
 static char deviceProblem[160];
 
@@ -340,6 +403,7 @@ int CreateDevice() {
         return -1;
     }
     device = DeviceState{};
+    batch2D.count = 0;
     for (int i = ProgramCount - 1; i >= 0; i--) {
         if (BuildProgram(&device.programs[i], i)) continue;
         std::snprintf(deviceProblem, sizeof deviceProblem, "shader program %d did not build", i);
@@ -369,11 +433,13 @@ void ReleaseDevice() {
     glDeleteRenderbuffers(2, renderbuffers);
     for (const ShaderProgram& p : device.programs) glDeleteProgram(p.name);
     device = DeviceState{};
+    batch2D.count = 0;
     DestroyGraphicsContext();
 }
 
 void DeviceClear(int colourToo, uint32_t argb) {
     if (!device.active) return;
+    FlushBatch2D();
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
     GLbitfield mask = GL_DEPTH_BUFFER_BIT;
@@ -387,6 +453,7 @@ void DeviceClear(int colourToo, uint32_t argb) {
 
 void DevicePresent() {
     if (!device.active) return;
+    FlushBatch2D();
     if (!device.direct) {
         int width = ScreenWidth, height = ScreenHeight;
         GetDrawableSize(&width, &height);
@@ -417,6 +484,7 @@ void DeviceSetFogColour(int red, int green, int blue) {
 
 void DeviceSetDepthPass(int pass) {
     if (!device.active) return;
+    FlushBatch2D();
     device.depthPass = pass;
     GLboolean colour = pass == NormalPass ? GL_TRUE : GL_FALSE;
     glColorMask(colour, colour, colour, colour);
@@ -431,7 +499,8 @@ int DeviceTextureOpaque(unsigned glTexture) {
 }
 
 void DeviceSetAlphaTest(int on) {
-    if (!device.active) return;
+    if (!device.active || device.alphaTest == (on != 0)) return;
+    FlushBatch2D();
     device.alphaTest = on != 0;
 }
 
@@ -439,6 +508,7 @@ void DeviceSetTexture(unsigned glTexture) {
     if (!device.active) return;
     GLuint name = glTexture ? glTexture : device.whiteTexture;
     if (name == device.boundTexture) return;
+    FlushBatch2D();
     device.boundTexture = name;
     glBindTexture(GL_TEXTURE_2D, name);
 }
@@ -463,37 +533,46 @@ void DeviceSetProjection(const Matrix* projection) {
 
 void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount) {
     if (!device.active || vertexCount <= 0 || vertexCount > StreamVertices) return;
+    FlushBatch2D();
     UseProgram(0);
     UseBlending(VerticesOpaque(vertices, vertexCount));
     int first = StreamVerticesIn(device.stream3D, &device.streamNext3D, vertices, vertexCount, sizeof *vertices);
     glBindVertexArray(device.streamArray3D);
     glDrawArrays(PrimitiveMode(kind), first, vertexCount);
+    device.drawCalls++;
 }
 
 void DeviceDraw2D(int kind, const Vertex2D* vertices, int vertexCount) {
-    if (!device.active || vertexCount <= 0 || vertexCount > StreamVertices) return;
-    UseProgram(1);
-    UseBlending(VerticesOpaque(vertices, vertexCount));
-    int first = StreamVerticesIn(device.stream2D, &device.streamNext2D, vertices, vertexCount, sizeof *vertices);
-    glBindVertexArray(device.streamArray2D);
-    glDrawArrays(PrimitiveMode(kind), first, vertexCount);
+    if (!device.active || vertexCount <= 0) return;
+    // Longer lists go in pieces (a fan or strip cannot be cut, and is never that long).
+    while (kind == TriangleList && vertexCount > BatchVertices) {
+        AddToBatch2D(kind, vertices, BatchVertices - BatchVertices % 3);
+        vertices += BatchVertices - BatchVertices % 3;
+        vertexCount -= BatchVertices - BatchVertices % 3;
+    }
+    if (vertexCount > BatchVertices) return;
+    AddToBatch2D(kind, vertices, vertexCount);
 }
 
 void DeviceDrawVertexArray(unsigned vertexArray, int verticesOpaque, int firstVertex, int triangleCount) {
     if (!device.active || !vertexArray || triangleCount <= 0) return;
+    FlushBatch2D();
     UseProgram(0);
     UseBlending(verticesOpaque);
     glBindVertexArray(vertexArray);
     glDrawArrays(GL_TRIANGLES, firstVertex, triangleCount * 3);
+    device.drawCalls++;
 }
 
 void DeviceDrawIndexed(unsigned vertexArray, int firstTriangle, int triangleCount) {
     if (!device.active || !vertexArray || triangleCount <= 0) return;
+    FlushBatch2D();
     UseProgram(0);
     UseBlending(1);  // mesh vertices carry no colour: opaque white
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, triangleCount * 3, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(intptr_t(firstTriangle) * 3 * 4));
+    device.drawCalls++;
 }
 
 unsigned DeviceCreateTexture(const uint8_t* rgba, int width, int height, int mipLevels) {
@@ -517,6 +596,7 @@ unsigned DeviceCreateTexture(const uint8_t* rgba, int width, int height, int mip
 
 void DeviceUpdateTexture(unsigned texture, int x, int y, int width, int height, const uint8_t* rgba) {
     if (!device.active || !texture) return;
+    FlushBatch2D();  // quads waiting may show the texture as it was
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -526,6 +606,7 @@ void DeviceUpdateTexture(unsigned texture, int x, int y, int width, int height, 
 
 void DeviceDeleteTexture(unsigned texture) {
     if (!device.active || !texture) return;
+    FlushBatch2D();
     if (device.boundTexture == texture) DeviceSetTexture(0);
     GLuint name = texture;
     glDeleteTextures(1, &name);
@@ -579,6 +660,7 @@ void DeviceDeleteArray(unsigned vertexArray, const unsigned* buffers, int buffer
 
 int DeviceReadPicture(uint8_t* rgb) {
     if (!device.active) return 0;
+    FlushBatch2D();
     static uint8_t rows[ScreenWidth * ScreenHeight * 3];
     // Straight into the window: the back buffer keeps the presented picture.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
