@@ -128,6 +128,7 @@ protected:
     // The layer of the screen given over the grey picture, read back.
     static void Draw(int screen) {
         screenVars.screenState = screen;
+        DeviceSetFog(0);  // as the world leaves it
         DeviceClear(1, 0xFF000000u | Background);
         DrawScreenLayer();
         ASSERT_TRUE(DeviceReadPicture(picture));
