@@ -58,9 +58,10 @@ void main() {
 }
 )"};
 
-// Two fragment shaders, with and without the alpha test: a shader that may
-// discard keeps a software rasterizer from testing depth early.
-const char* fragmentShaderHeads[2] = {"#version 330 core\n", "#version 330 core\n#define ALPHA_TEST\n"};
+// Fragment shaders with and without the alpha test (a shader that may discard
+// keeps a software rasterizer from testing depth early). Flat drawing has no
+// fog, and untextured flat drawing (the white texture) samples nothing: the
+// same colours, for less work per pixel.
 const char* fragmentShaderText = R"(
 in vec4 vertexColour;
 in vec2 vertexTexCoord;
@@ -69,20 +70,31 @@ uniform sampler2D picture;
 uniform vec3 fogColour;
 out vec4 fragment;
 void main() {
+#ifdef NO_TEXTURE
+    vec4 c = vertexColour;
+#else
     vec4 c = texture(picture, vertexTexCoord) * vertexColour;
+#endif
 #ifdef ALPHA_TEST
     if (c.a * 255.0 < 1.5) discard;  // passes when the 8-bit alpha is greater than 1
 #endif
+#ifdef NO_FOG
+    fragment = c;
+#else
     fragment = vec4(mix(fogColour, c.rgb, fogFactor), c.a);
+#endif
 }
 )";
 
 // The coverage pass: depth only, no colour, nothing textured.
 const char* depthOnlyShaderText = "#version 330 core\nvoid main() {}\n";
 
-// Program index = 2 x pretransformed + alpha test; the last one covers.
-constexpr int ProgramCount = 5;
+// Program index: 3D 0 + alpha test; 2D textured 2 + alpha test; the coverage
+// pass 4; 2D untextured 5 + alpha test.
+constexpr int ProgramCount = 7;
+constexpr int Textured2DProgram = 2;
 constexpr int CoverageProgram = 4;
+constexpr int Untextured2DProgram = 5;
 constexpr int MaxTrackedTextures = 4096;
 
 struct ShaderProgram {
@@ -122,6 +134,7 @@ struct DeviceState {
     int streamNext3D, streamNext2D;
     GLuint boundTexture;
     int blending;  // 1 while GL_BLEND is on
+    int depthTest;  // 1 while GL_DEPTH_TEST is on
     uint8_t opaqueTexture[MaxTrackedTextures];  // by name: every texel's alpha is 255
 };
 
@@ -144,9 +157,14 @@ GLuint CompileShader(GLenum kind, const char* head, const char* text) {
 
 int BuildProgram(ShaderProgram* program, int index) {
     int depthOnly = index == CoverageProgram;
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, "", vertexShaderTexts[depthOnly ? 0 : index / 2]);
+    int flat = index == 2 || index == 3 || index == 5 || index == 6;
+    int alphaTest = index == 1 || index == 3 || index == 6;
+    char head[128];
+    std::snprintf(head, sizeof head, "#version 330 core\n%s%s%s", alphaTest ? "#define ALPHA_TEST\n" : "",
+                  flat ? "#define NO_FOG\n" : "", index >= Untextured2DProgram ? "#define NO_TEXTURE\n" : "");
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, "", vertexShaderTexts[flat ? 1 : 0]);
     GLuint fs = depthOnly ? CompileShader(GL_FRAGMENT_SHADER, "", depthOnlyShaderText)
-                          : CompileShader(GL_FRAGMENT_SHADER, fragmentShaderHeads[index % 2], fragmentShaderText);
+                          : CompileShader(GL_FRAGMENT_SHADER, head, fragmentShaderText);
     if (!vs || !fs) return 0;
     GLuint p = program->name = glCreateProgram();
     glAttachShader(p, vs);
@@ -222,6 +240,7 @@ void BuildStream(GLuint* buffer, GLuint* array, int stride, int positionSize) {
 // with source alpha, linear filtering; lighting does not exist here.
 void InitialStates() {
     glEnable(GL_DEPTH_TEST);
+    device.depthTest = 1;
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -268,8 +287,12 @@ void BuildTransform() {
 // date; uniforms are uploaded only when they changed since that program's
 // last draw.
 void UseProgram(int pretransformed) {
-    int index = 2 * pretransformed + device.alphaTest;
-    if (device.depthPass != NormalPass && !pretransformed) index = CoverageProgram;
+    int index = device.alphaTest;
+    if (pretransformed) {
+        index += device.boundTexture == device.whiteTexture ? Untextured2DProgram : Textured2DProgram;
+    } else if (device.depthPass != NormalPass) {
+        index = CoverageProgram;
+    }
     ShaderProgram& p = device.programs[index];
     if (device.program != index) {
         device.program = index;
@@ -303,6 +326,20 @@ void UseBlending(int verticesOpaque) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
+    }
+}
+
+// 2D vertices have z 0, which passes the "less or equal" test whatever the
+// depth buffer holds: they are drawn without testing or writing depth, which
+// saves a software rasterizer a read and a write per pixel. (The depth they
+// would write is cleared before anything 3D is drawn over them.)
+void UseDepthTest(int on) {
+    if (device.depthTest == on) return;
+    device.depthTest = on;
+    if (on) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
     }
 }
 
@@ -341,6 +378,7 @@ void FlushBatch2D() {
     if (batch2D.count == 0) return;
     UseProgram(1);
     UseBlending(batch2D.opaque);
+    UseDepthTest(0);
     int first = StreamVerticesIn(device.stream2D, &device.streamNext2D, batch2D.vertices, batch2D.count, sizeof(Vertex2D));
     glBindVertexArray(device.streamArray2D);
     glDrawArrays(batch2D.lines ? GL_LINES : GL_TRIANGLES, first, batch2D.count);
@@ -536,6 +574,7 @@ void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount) {
     FlushBatch2D();
     UseProgram(0);
     UseBlending(VerticesOpaque(vertices, vertexCount));
+    UseDepthTest(1);
     int first = StreamVerticesIn(device.stream3D, &device.streamNext3D, vertices, vertexCount, sizeof *vertices);
     glBindVertexArray(device.streamArray3D);
     glDrawArrays(PrimitiveMode(kind), first, vertexCount);
@@ -559,6 +598,7 @@ void DeviceDrawVertexArray(unsigned vertexArray, int verticesOpaque, int firstVe
     FlushBatch2D();
     UseProgram(0);
     UseBlending(verticesOpaque);
+    UseDepthTest(1);
     glBindVertexArray(vertexArray);
     glDrawArrays(GL_TRIANGLES, firstVertex, triangleCount * 3);
     device.drawCalls++;
@@ -569,6 +609,7 @@ void DeviceDrawIndexed(unsigned vertexArray, int firstTriangle, int triangleCoun
     FlushBatch2D();
     UseProgram(0);
     UseBlending(1);  // mesh vertices carry no colour: opaque white
+    UseDepthTest(1);
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, triangleCount * 3, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(intptr_t(firstTriangle) * 3 * 4));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "render/device.h"
+#include "render/glyph_ink.h"
 #include "render/graphics.h"
 
 namespace {
@@ -20,18 +21,27 @@ void DrawQuad(float x1, float y1, float x2, float y2, uint32_t colour, float u1,
     DeviceDraw2D(TriangleFan, quad, 4);
 }
 
-// The two triangles of a glyph's quad, in the order of the fan above.
-void GlyphTriangles(Vertex2D* out, int code, float x, float y, float w, float h, uint32_t colour) {
+// The two triangles of the part ink of a glyph's quad (the whole quad: 0, 0,
+// 1, 1), in the order of the fan above; returns the vertices written, 0 when
+// nothing of the cell can show.
+int GlyphTriangles(Vertex2D* out, int code, float x, float y, float w, float h, uint32_t colour, const GlyphInk& ink) {
+    if (ink.x2 <= ink.x1 || ink.y2 <= ink.y1) return 0;
     int cell = code & 255;
     float u1 = float(cell % 16) / 16.0f + GlyphInset, v1 = float(cell / 16) / 16.0f + GlyphInset;
     float u2 = float(cell % 16 + 1) / 16.0f - GlyphInset, v2 = float(cell / 16 + 1) / 16.0f - GlyphInset;
-    out[0] = Corner(x, y, colour, u1, v1);
-    out[1] = Corner(x + w, y, colour, u2, v1);
-    out[2] = Corner(x + w, y + h, colour, u2, v2);
+    float du = u2 - u1, dv = v2 - v1;
+    float left = x + w * ink.x1, right = x + w * ink.x2, top = y + h * ink.y1, bottom = y + h * ink.y2;
+    float ul = u1 + du * ink.x1, ur = u1 + du * ink.x2, vt = v1 + dv * ink.y1, vb = v1 + dv * ink.y2;
+    out[0] = Corner(left, top, colour, ul, vt);
+    out[1] = Corner(right, top, colour, ur, vt);
+    out[2] = Corner(right, bottom, colour, ur, vb);
     out[3] = out[0];
     out[4] = out[2];
-    out[5] = Corner(x, y + h, colour, u1, v2);
+    out[5] = Corner(left, bottom, colour, ul, vb);
+    return 6;
 }
+
+const GlyphInk wholeCell{0.0f, 0.0f, 1.0f, 1.0f};
 
 }  // namespace
 
@@ -53,23 +63,24 @@ void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour) {
 
 void DrawGlyph(int code, float x, float y, float w, float h, uint32_t colour) {
     Vertex2D quad[6];
-    GlyphTriangles(quad, code, x, y, w, h, colour);
-    DeviceDraw2D(TriangleList, quad, 6);
+    DeviceDraw2D(TriangleList, quad, GlyphTriangles(quad, code, x, y, w, h, colour, wholeCell));
 }
 
-// One draw for the whole string.
+// One draw for the whole string; from the glyph sheet, only the inked parts.
 void DrawText2D(const char* text, int textureSlot, float x, float y, float w, float h, uint32_t colour) {
     static Vertex2D glyphs[MaxStringGlyphs * 6];
     SetTexture(textureSlot);
-    int count = 0;
+    int vertices = 0;
     for (int i = 0; text[i]; i++) {
-        GlyphTriangles(glyphs + count * 6, uint8_t(text[i]), x + float(i) * w, y, w, h, colour);
-        if (++count == MaxStringGlyphs) {
-            DeviceDraw2D(TriangleList, glyphs, count * 6);
-            count = 0;
+        int code = uint8_t(text[i]);
+        const GlyphInk& ink = textureSlot == GlyphSheetSlot ? GlyphInkOf(code) : wholeCell;
+        vertices += GlyphTriangles(glyphs + vertices, code, x + float(i) * w, y, w, h, colour, ink);
+        if (vertices == MaxStringGlyphs * 6) {
+            DeviceDraw2D(TriangleList, glyphs, vertices);
+            vertices = 0;
         }
     }
-    if (count) DeviceDraw2D(TriangleList, glyphs, count * 6);
+    if (vertices) DeviceDraw2D(TriangleList, glyphs, vertices);
 }
 
 void DrawTextRight(const char* text, int textureSlot, float x, float y, float w, float h, uint32_t colour) {

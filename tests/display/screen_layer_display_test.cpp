@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "actors/bullets.h"
 #include "layer_display_support.h"
 #include "render/draw2d.h"
 #include "render/font.h"
+#include "render/glyph_ink.h"
 #include "screens/briefing.h"
 #include "screens/missions.h"
 
@@ -305,4 +308,69 @@ TEST_F(ScreenLayer, GlyphsAndRectanglesAreDrawnInBatches) {
     // Rectangles, glyphs, the pointer's lines, its bands, the title, the fade
     // with the messages' glyphs and the overlay: a draw at each change.
     EXPECT_LE(DeviceDrawCalls() - before, 8);
+}
+
+namespace {
+
+// A 32-bit TGA (top row first) of side x side pixels, RGBA by pixel.
+template <typename RgbaOf>
+std::string WriteTga(const std::string& name, int side, RgbaOf rgbaOf) {
+    std::string bytes(18, '\0');
+    bytes[2] = 2;
+    bytes[12] = char(side & 255), bytes[13] = char(side >> 8), bytes[14] = char(side & 255), bytes[15] = char(side >> 8);
+    bytes[16] = 32;
+    bytes[17] = 0x28;  // eight alpha bits, top row first
+    for (int y = 0; y < side; y++)
+        for (int x = 0; x < side; x++) {
+            uint32_t c = rgbaOf(x, y);  // 0xRRGGBBAA
+            bytes += char(c >> 8 & 255), bytes += char(c >> 16 & 255), bytes += char(c >> 24), bytes += char(c & 255);
+        }
+    std::string path = rendertest::TempPath(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+}  // namespace
+
+// Glyphs are drawn only where their cell (or, through linear filtering, the
+// bordering texels of its neighbours, across the sheet's wrapping edges too)
+// has ink; the picture must be the one the whole cells give.
+TEST_F(ScreenLayer, GlyphsCutToTheirInkLookAsWholeCells) {
+    // 8 x 8 texel cells: 'A' a blob in the middle, 'B' ink in its last column
+    // (seen at the edge of the empty 'C'), code 16 ink in the sheet's first
+    // column (seen across the wrap by code 31 at the end of the row).
+    std::string path = WriteTga("ink_glyphs.tga", 128, [](int x, int y) -> uint32_t {
+        int code = y / 8 * 16 + x / 8, cx = x % 8, cy = y % 8;
+        if (code == 'A' && cx >= 3 && cx <= 4 && cy >= 2 && cy <= 5) return 0xFF4020FFu;
+        if (code == 'B' && cx == 7) return 0x20FF40FFu;
+        if (code == 16 && cx == 0) return 0x4040FFFFu;
+        return 0xFFFFFF00u;
+    });
+    ASSERT_TRUE(LoadTexture(GlyphSheetSlot, path.c_str(), 1));
+    EXPECT_LE(GlyphInkOf('`').x2, GlyphInkOf('`').x1) << "an empty cell away from ink draws nothing";
+    EXPECT_GT(GlyphInkOf(' ').y2, GlyphInkOf(' ').y1) << "code 16's ink borders code 32 (below it)";
+    EXPECT_GT(GlyphInkOf('A').x1, 0.2f);
+    EXPECT_LT(GlyphInkOf('A').x2, 0.8f);
+    EXPECT_GT(GlyphInkOf('C').x2, GlyphInkOf('C').x1) << "the edge of 'B' shows in 'C'";
+    EXPECT_GT(GlyphInkOf(31).x2, GlyphInkOf(31).x1) << "code 16's ink shows across the wrap";
+    const char text[] = {' ', 'A', 'B', 'C', '`', char(16), char(31), 0};
+    auto draw = [&](std::vector<uint32_t>& out) {
+        DeviceClear(1, 0xFF000000u | Background);
+        DrawText2D(text, GlyphSheetSlot, 13.3f, 40.6f, 45, 52, 0xFFFFFFFF);  // enlarged
+        DrawText2D(text, GlyphSheetSlot, 20, 200, 6, 7, 0xC0FFFFFF);        // reduced
+        ASSERT_TRUE(DeviceReadPicture(picture));
+        out.assign(ScreenWidth * ScreenHeight, 0);
+        for (int i = 0; i < ScreenWidth * ScreenHeight; i++) out[size_t(i)] = Pixel(i % ScreenWidth, i / ScreenWidth);
+    };
+    std::vector<uint32_t> cut, whole;
+    draw(cut);
+    ForgetGlyphInk();
+    draw(whole);
+    int differing = 0, inked = 0;
+    for (size_t i = 0; i < cut.size(); i++) {
+        differing += !Near(cut[i], whole[i], 1);
+        inked += whole[i] != Background;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inked, 500) << "the glyphs drew something";
 }
