@@ -13,6 +13,8 @@
 #include "platform/vkeys.h"
 #include "render/graphics.h"
 #include "render/hud.h"
+#include "render/scene.h"
+#include "screens/screen_layer.h"
 #include "screens/screens.h"
 #include "world/events.h"
 #include "world/items.h"
@@ -101,8 +103,12 @@ void CommonFrameStep() {
 
 int FrameIsDrawn() { return !(gameConfig.frameSkip && frameCount % 3 == 0); }
 
+// The world of the screen, then its 2D layer over it.
 void DrawFrame() {
-    if (FrameIsDrawn()) RenderFrame();
+    if (!FrameIsDrawn() || !BeginFrame()) return;
+    DrawWorld();
+    DrawScreenLayer();
+    EndFrame();
 }
 
 void PaceFrame() {

@@ -28,7 +28,6 @@
 uint32_t lastFrameTime;
 int32_t frameSlack;
 int frameTally;
-int framesPerSecond;
 uint32_t rateWindowStart;
 
 int MainWindowProc(int eventKind) {

@@ -8,7 +8,6 @@
 extern uint32_t lastFrameTime;  // ms, end of the previous frame's pacing; 0 before the first
 extern int32_t frameSlack;      // ms, pacing balance, -30..29
 extern int frameTally;          // frames counted in the current second
-extern int framesPerSecond;     // frames counted in the last complete second
 extern uint32_t rateWindowStart;
 
 constexpr uint32_t FramePeriodMs = 30;

@@ -11,6 +11,7 @@ int fatalErrorShown;
 int frameCount;
 int aimMode;
 float mouseSensitivity;
+int framesPerSecond;
 
 void ShowMessage(const char* caption, const char* text, ...) {
     char buffer[256];

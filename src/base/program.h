@@ -6,6 +6,7 @@ extern int fatalErrorShown;     // a message box with caption "error" was shown
 extern int frameCount;          // incremented once per frame
 extern int aimMode;             // 0 or 1: aiming through sights or scope
 extern float mouseSensitivity;  // mouse turning factor, degrees per unit of mouse movement
+extern int framesPerSecond;     // frames counted in the last complete second; 0 before the first
 
 // Modal message. With a "%" or "\" in text it is formatted with the further
 // arguments, else copied; at most 255 characters are shown.

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int StreamVertices = 4096;  // per layout; wraps around when full
+constexpr int BatchVertices = StreamVertices;
 
 // Two vertex shaders, so that neither branches per vertex: 3D vertices go
 // through one matrix, world x view x projection x the clip adjustment (built on
@@ -57,9 +58,10 @@ void main() {
 }
 )"};
 
-// Two fragment shaders, with and without the alpha test: a shader that may
-// discard keeps a software rasterizer from testing depth early.
-const char* fragmentShaderHeads[2] = {"#version 330 core\n", "#version 330 core\n#define ALPHA_TEST\n"};
+// Fragment shaders with and without the alpha test (a shader that may discard
+// keeps a software rasterizer from testing depth early). Flat drawing has no
+// fog, and untextured flat drawing (the white texture) samples nothing: the
+// same colours, for less work per pixel.
 const char* fragmentShaderText = R"(
 in vec4 vertexColour;
 in vec2 vertexTexCoord;
@@ -68,20 +70,31 @@ uniform sampler2D picture;
 uniform vec3 fogColour;
 out vec4 fragment;
 void main() {
+#ifdef NO_TEXTURE
+    vec4 c = vertexColour;
+#else
     vec4 c = texture(picture, vertexTexCoord) * vertexColour;
+#endif
 #ifdef ALPHA_TEST
     if (c.a * 255.0 < 1.5) discard;  // passes when the 8-bit alpha is greater than 1
 #endif
+#ifdef NO_FOG
+    fragment = c;
+#else
     fragment = vec4(mix(fogColour, c.rgb, fogFactor), c.a);
+#endif
 }
 )";
 
 // The coverage pass: depth only, no colour, nothing textured.
 const char* depthOnlyShaderText = "#version 330 core\nvoid main() {}\n";
 
-// Program index = 2 x pretransformed + alpha test; the last one covers.
-constexpr int ProgramCount = 5;
+// Program index: 3D 0 + alpha test; 2D textured 2 + alpha test; the coverage
+// pass 4; 2D untextured 5 + alpha test.
+constexpr int ProgramCount = 7;
+constexpr int Textured2DProgram = 2;
 constexpr int CoverageProgram = 4;
+constexpr int Untextured2DProgram = 5;
 constexpr int MaxTrackedTextures = 4096;
 
 struct ShaderProgram {
@@ -90,8 +103,20 @@ struct ShaderProgram {
     unsigned transformStamp, fogStamp;  // the device's stamps last uploaded
 };
 
+// Flat drawing is gathered while nothing in between changes what it looks like
+// (texture, alpha test, primitive kind) and goes to OpenGL as one draw: the HUD
+// and the menus issue dozens of quads and glyphs a frame, and each draw call
+// costs a software rasterizer far more than its pixels.
+struct Batch2D {
+    Vertex2D vertices[BatchVertices];
+    int count;
+    int lines;   // 1: a line list, 0: a triangle list
+    int opaque;  // every vertex's diffuse alpha is 255
+};
+
 struct DeviceState {
     int active;
+    int drawCalls;  // draws handed to OpenGL since the device was made
     ShaderProgram programs[ProgramCount];
     int program;  // index in use
     int depthPass;
@@ -109,10 +134,12 @@ struct DeviceState {
     int streamNext3D, streamNext2D;
     GLuint boundTexture;
     int blending;  // 1 while GL_BLEND is on
+    int depthTest;  // 1 while GL_DEPTH_TEST is on
     uint8_t opaqueTexture[MaxTrackedTextures];  // by name: every texel's alpha is 255
 };
 
 DeviceState device;
+Batch2D batch2D;
 
 GLuint CompileShader(GLenum kind, const char* head, const char* text) {
     GLuint shader = glCreateShader(kind);
@@ -130,9 +157,14 @@ GLuint CompileShader(GLenum kind, const char* head, const char* text) {
 
 int BuildProgram(ShaderProgram* program, int index) {
     int depthOnly = index == CoverageProgram;
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, "", vertexShaderTexts[depthOnly ? 0 : index / 2]);
+    int flat = index == 2 || index == 3 || index == 5 || index == 6;
+    int alphaTest = index == 1 || index == 3 || index == 6;
+    char head[128];
+    std::snprintf(head, sizeof head, "#version 330 core\n%s%s%s", alphaTest ? "#define ALPHA_TEST\n" : "",
+                  flat ? "#define NO_FOG\n" : "", index >= Untextured2DProgram ? "#define NO_TEXTURE\n" : "");
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, "", vertexShaderTexts[flat ? 1 : 0]);
     GLuint fs = depthOnly ? CompileShader(GL_FRAGMENT_SHADER, "", depthOnlyShaderText)
-                          : CompileShader(GL_FRAGMENT_SHADER, fragmentShaderHeads[index % 2], fragmentShaderText);
+                          : CompileShader(GL_FRAGMENT_SHADER, head, fragmentShaderText);
     if (!vs || !fs) return 0;
     GLuint p = program->name = glCreateProgram();
     glAttachShader(p, vs);
@@ -208,6 +240,7 @@ void BuildStream(GLuint* buffer, GLuint* array, int stride, int positionSize) {
 // with source alpha, linear filtering; lighting does not exist here.
 void InitialStates() {
     glEnable(GL_DEPTH_TEST);
+    device.depthTest = 1;
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -254,8 +287,12 @@ void BuildTransform() {
 // date; uniforms are uploaded only when they changed since that program's
 // last draw.
 void UseProgram(int pretransformed) {
-    int index = 2 * pretransformed + device.alphaTest;
-    if (device.depthPass != NormalPass && !pretransformed) index = CoverageProgram;
+    int index = device.alphaTest;
+    if (pretransformed) {
+        index += device.boundTexture == device.whiteTexture ? Untextured2DProgram : Textured2DProgram;
+    } else if (device.depthPass != NormalPass) {
+        index = CoverageProgram;
+    }
     ShaderProgram& p = device.programs[index];
     if (device.program != index) {
         device.program = index;
@@ -292,6 +329,20 @@ void UseBlending(int verticesOpaque) {
     }
 }
 
+// 2D vertices have z 0, which passes the "less or equal" test whatever the
+// depth buffer holds: they are drawn without testing or writing depth, which
+// saves a software rasterizer a read and a write per pixel. (The depth they
+// would write is cleared before anything 3D is drawn over them.)
+void UseDepthTest(int on) {
+    if (device.depthTest == on) return;
+    device.depthTest = on;
+    if (on) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+
 template <typename V>
 int VerticesOpaque(const V* vertices, int count) {
     for (int i = 0; i < count; i++)
@@ -323,9 +374,59 @@ int StreamVerticesIn(GLuint buffer, int* next, const void* vertices, int count, 
     return first;
 }
 
+void FlushBatch2D() {
+    if (batch2D.count == 0) return;
+    UseProgram(1);
+    UseBlending(batch2D.opaque);
+    UseDepthTest(0);
+    int first = StreamVerticesIn(device.stream2D, &device.streamNext2D, batch2D.vertices, batch2D.count, sizeof(Vertex2D));
+    glBindVertexArray(device.streamArray2D);
+    glDrawArrays(batch2D.lines ? GL_LINES : GL_TRIANGLES, first, batch2D.count);
+    device.drawCalls++;
+    batch2D.count = 0;
+}
+
+// Room for count more vertices of the kind given, flushing what cannot share a draw.
+Vertex2D* BatchRoom(int lines, int count) {
+    if (batch2D.count > 0 && (batch2D.lines != lines || batch2D.count + count > BatchVertices)) FlushBatch2D();
+    if (batch2D.count == 0) {
+        batch2D.lines = lines;
+        batch2D.opaque = 1;
+    }
+    return batch2D.vertices + batch2D.count;
+}
+
+// Fans and strips become lists, so that consecutive draws can join.
+int BatchedVertexCount(int kind, int vertexCount) {
+    if (kind == TriangleFan) return vertexCount < 3 ? 0 : 3 * (vertexCount - 2);
+    if (kind == LineStrip) return vertexCount < 2 ? 0 : 2 * (vertexCount - 1);
+    return vertexCount - vertexCount % 3;
+}
+
+void AddToBatch2D(int kind, const Vertex2D* vertices, int vertexCount) {
+    int count = BatchedVertexCount(kind, vertexCount);
+    if (count == 0) return;
+    Vertex2D* out = BatchRoom(kind == LineStrip, count);
+    if (kind == TriangleFan) {
+        for (int i = 1; i + 1 < vertexCount; i++, out += 3) out[0] = vertices[0], out[1] = vertices[i], out[2] = vertices[i + 1];
+    } else if (kind == LineStrip) {
+        for (int i = 0; i + 1 < vertexCount; i++, out += 2) out[0] = vertices[i], out[1] = vertices[i + 1];
+    } else {
+        std::memcpy(out, vertices, size_t(count) * sizeof(Vertex2D));
+    }
+    batch2D.count += count;
+    if (!VerticesOpaque(vertices, vertexCount)) batch2D.opaque = 0;
+}
+
 }  // namespace
 
 int DeviceActive() { return device.active; }
+
+int DeviceDrawCalls() { return device.drawCalls; }
+
+void DeviceFlush() {
+    if (device.active) FlushBatch2D();
+}
 
 static char deviceProblem[160];
 
@@ -340,6 +441,7 @@ int CreateDevice() {
         return -1;
     }
     device = DeviceState{};
+    batch2D.count = 0;
     for (int i = ProgramCount - 1; i >= 0; i--) {
         if (BuildProgram(&device.programs[i], i)) continue;
         std::snprintf(deviceProblem, sizeof deviceProblem, "shader program %d did not build", i);
@@ -369,11 +471,13 @@ void ReleaseDevice() {
     glDeleteRenderbuffers(2, renderbuffers);
     for (const ShaderProgram& p : device.programs) glDeleteProgram(p.name);
     device = DeviceState{};
+    batch2D.count = 0;
     DestroyGraphicsContext();
 }
 
 void DeviceClear(int colourToo, uint32_t argb) {
     if (!device.active) return;
+    FlushBatch2D();
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
     GLbitfield mask = GL_DEPTH_BUFFER_BIT;
@@ -387,6 +491,7 @@ void DeviceClear(int colourToo, uint32_t argb) {
 
 void DevicePresent() {
     if (!device.active) return;
+    FlushBatch2D();
     if (!device.direct) {
         int width = ScreenWidth, height = ScreenHeight;
         GetDrawableSize(&width, &height);
@@ -417,6 +522,7 @@ void DeviceSetFogColour(int red, int green, int blue) {
 
 void DeviceSetDepthPass(int pass) {
     if (!device.active) return;
+    FlushBatch2D();
     device.depthPass = pass;
     GLboolean colour = pass == NormalPass ? GL_TRUE : GL_FALSE;
     glColorMask(colour, colour, colour, colour);
@@ -431,7 +537,8 @@ int DeviceTextureOpaque(unsigned glTexture) {
 }
 
 void DeviceSetAlphaTest(int on) {
-    if (!device.active) return;
+    if (!device.active || device.alphaTest == (on != 0)) return;
+    FlushBatch2D();
     device.alphaTest = on != 0;
 }
 
@@ -439,6 +546,7 @@ void DeviceSetTexture(unsigned glTexture) {
     if (!device.active) return;
     GLuint name = glTexture ? glTexture : device.whiteTexture;
     if (name == device.boundTexture) return;
+    FlushBatch2D();
     device.boundTexture = name;
     glBindTexture(GL_TEXTURE_2D, name);
 }
@@ -463,37 +571,49 @@ void DeviceSetProjection(const Matrix* projection) {
 
 void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount) {
     if (!device.active || vertexCount <= 0 || vertexCount > StreamVertices) return;
+    FlushBatch2D();
     UseProgram(0);
     UseBlending(VerticesOpaque(vertices, vertexCount));
+    UseDepthTest(1);
     int first = StreamVerticesIn(device.stream3D, &device.streamNext3D, vertices, vertexCount, sizeof *vertices);
     glBindVertexArray(device.streamArray3D);
     glDrawArrays(PrimitiveMode(kind), first, vertexCount);
+    device.drawCalls++;
 }
 
 void DeviceDraw2D(int kind, const Vertex2D* vertices, int vertexCount) {
-    if (!device.active || vertexCount <= 0 || vertexCount > StreamVertices) return;
-    UseProgram(1);
-    UseBlending(VerticesOpaque(vertices, vertexCount));
-    int first = StreamVerticesIn(device.stream2D, &device.streamNext2D, vertices, vertexCount, sizeof *vertices);
-    glBindVertexArray(device.streamArray2D);
-    glDrawArrays(PrimitiveMode(kind), first, vertexCount);
+    if (!device.active || vertexCount <= 0) return;
+    // Longer lists go in pieces (a fan or strip cannot be cut, and is never that long).
+    while (kind == TriangleList && vertexCount > BatchVertices) {
+        AddToBatch2D(kind, vertices, BatchVertices - BatchVertices % 3);
+        vertices += BatchVertices - BatchVertices % 3;
+        vertexCount -= BatchVertices - BatchVertices % 3;
+    }
+    if (vertexCount > BatchVertices) return;
+    AddToBatch2D(kind, vertices, vertexCount);
 }
 
 void DeviceDrawVertexArray(unsigned vertexArray, int verticesOpaque, int firstVertex, int triangleCount) {
     if (!device.active || !vertexArray || triangleCount <= 0) return;
+    FlushBatch2D();
     UseProgram(0);
     UseBlending(verticesOpaque);
+    UseDepthTest(1);
     glBindVertexArray(vertexArray);
     glDrawArrays(GL_TRIANGLES, firstVertex, triangleCount * 3);
+    device.drawCalls++;
 }
 
 void DeviceDrawIndexed(unsigned vertexArray, int firstTriangle, int triangleCount) {
     if (!device.active || !vertexArray || triangleCount <= 0) return;
+    FlushBatch2D();
     UseProgram(0);
     UseBlending(1);  // mesh vertices carry no colour: opaque white
+    UseDepthTest(1);
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, triangleCount * 3, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(intptr_t(firstTriangle) * 3 * 4));
+    device.drawCalls++;
 }
 
 unsigned DeviceCreateTexture(const uint8_t* rgba, int width, int height, int mipLevels) {
@@ -517,6 +637,7 @@ unsigned DeviceCreateTexture(const uint8_t* rgba, int width, int height, int mip
 
 void DeviceUpdateTexture(unsigned texture, int x, int y, int width, int height, const uint8_t* rgba) {
     if (!device.active || !texture) return;
+    FlushBatch2D();  // quads waiting may show the texture as it was
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -526,6 +647,7 @@ void DeviceUpdateTexture(unsigned texture, int x, int y, int width, int height, 
 
 void DeviceDeleteTexture(unsigned texture) {
     if (!device.active || !texture) return;
+    FlushBatch2D();
     if (device.boundTexture == texture) DeviceSetTexture(0);
     GLuint name = texture;
     glDeleteTextures(1, &name);
@@ -579,6 +701,7 @@ void DeviceDeleteArray(unsigned vertexArray, const unsigned* buffers, int buffer
 
 int DeviceReadPicture(uint8_t* rgb) {
     if (!device.active) return 0;
+    FlushBatch2D();
     static uint8_t rows[ScreenWidth * ScreenHeight * 3];
     // Straight into the window: the back buffer keeps the presented picture.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

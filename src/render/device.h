@@ -49,9 +49,13 @@ void DeviceSetWorld(const Matrix* world);
 void DeviceSetView(const Matrix* view);
 void DeviceSetProjection(const Matrix* projection);
 
-// Vertices passed with each call (DrawPrimitiveUP).
+// Vertices passed with each call (DrawPrimitiveUP). 2D vertices are gathered
+// and drawn together once anything else is drawn or a state they depend on
+// changes (texture, alpha test); presenting and reading back draw them too.
 void DeviceDraw3D(int kind, const BlockVertex* vertices, int vertexCount);
 void DeviceDraw2D(int kind, const Vertex2D* vertices, int vertexCount);
+void DeviceFlush();     // draws the gathered 2D vertices now
+int DeviceDrawCalls();  // draws handed to OpenGL since the device was made
 // A vertex buffer's triangles (DrawPrimitive of a triangle list);
 // verticesOpaque: every vertex's diffuse alpha is 255 (BlockVerticesOpaque).
 void DeviceDrawVertexArray(unsigned vertexArray, int verticesOpaque, int firstVertex, int triangleCount);

@@ -15,9 +15,12 @@ inline uint32_t ArgbColour(int alpha, int red, int green, int blue) {
 void FillRect(int x1, int y1, int x2, int y2, int red, int green, int blue, int alpha);
 void DrawImage(int x1, int y1, int x2, int y2, int alpha, int textureSlot);
 void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour);
-void DrawGlyph(int code, int x, int y, int w, int h, uint32_t colour);
-void DrawText2D(const char* text, int textureSlot, int x, int y, int w, int h, uint32_t colour);
-void DrawTextRight(const char* text, int textureSlot, int x, int y, int w, int h, uint32_t colour);
-void DrawTextCentred(const char* text, int textureSlot, int x1, int x2, int y, int w, int h, uint32_t colour);
+// Glyph positions and sizes may be fractions of a pixel (the briefing's growing
+// echo); a glyph string is one draw.
+void DrawGlyph(int code, float x, float y, float w, float h, uint32_t colour);
+void DrawText2D(const char* text, int textureSlot, float x, float y, float w, float h, uint32_t colour);
+void DrawTextRight(const char* text, int textureSlot, float x, float y, float w, float h, uint32_t colour);
+// Centred on (x1 + x2) / 2, taken as a whole pixel.
+void DrawTextCentred(const char* text, int textureSlot, int x1, int x2, float y, float w, float h, uint32_t colour);
 void DrawFontText(const char* text, int x, int y, uint32_t colour, int fontSlot);
 void DrawFontTextCentred(const char* text, int x1, int y, int x2, uint32_t colour, int fontSlot);

@@ -33,7 +33,8 @@ struct GameFont {
     unsigned atlas;   // device texture
     int usedCells;
     uint16_t cellOf[65536];  // atlas cell + 1 of each code point, 0 when not yet drawn
-    uint8_t cellWidth[AtlasCells];
+    uint8_t cellWidth[AtlasCells];   // texels of the cell the glyph's picture covers
+    uint8_t cellHeight[AtlasCells];
     uint8_t advanceOf[AtlasCells];
 };
 
@@ -83,12 +84,12 @@ int AddGlyph(uint32_t c) {
     TTF_GlyphMetrics32(gameFont.face, c, nullptr, nullptr, nullptr, nullptr, &advance);
     static uint8_t rgba[AtlasCell * AtlasCell * 4];
     std::memset(rgba, 0, sizeof rgba);
-    int width = 0;
+    int width = 0, height = 0;
     if (drawn) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
         if (argb) {
             width = argb->w < AtlasCell ? argb->w : AtlasCell;
-            int height = argb->h < AtlasCell ? argb->h : AtlasCell;
+            height = argb->h < AtlasCell ? argb->h : AtlasCell;
             SDL_LockSurface(argb);
             for (int y = 0; y < height; y++) {
                 const uint8_t* row = static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch;
@@ -106,6 +107,7 @@ int AddGlyph(uint32_t c) {
     DeviceUpdateTexture(gameFont.atlas, (cell % AtlasColumns) * AtlasCell, (cell / AtlasColumns) * AtlasCell,
                         AtlasCell, AtlasCell, rgba);
     gameFont.cellWidth[cell] = uint8_t(width);
+    gameFont.cellHeight[cell] = uint8_t(height);
     gameFont.advanceOf[cell] = uint8_t(advance < 0 ? 0 : advance > 255 ? 255 : advance);
     gameFont.usedCells++;
     gameFont.cellOf[c] = uint16_t(cell + 1);
@@ -156,13 +158,15 @@ void FlushBatch(GlyphBatch* batch) {
     batch->glyphs = 0;
 }
 
-// A cell drawn half a pixel up and left, so each pixel samples one texel centre.
+// A glyph's picture drawn half a pixel up and left, so each pixel samples one
+// texel centre; the empty rest of its cell is left out (it would add nothing).
 void AddToBatch(GlyphBatch* batch, int cell, int x, int y, uint32_t colour) {
     if (batch->glyphs == MaxBatchGlyphs) FlushBatch(batch);
+    int width = gameFont.cellWidth[cell], height = gameFont.cellHeight[cell];
     float x1 = float(x) - 0.5f, y1 = float(y) - 0.5f;
-    float x2 = x1 + AtlasCell, y2 = y1 + AtlasCell;
+    float x2 = x1 + float(width), y2 = y1 + float(height);
     float u1 = float((cell % AtlasColumns) * AtlasCell) / AtlasSide, v1 = float((cell / AtlasColumns) * AtlasCell) / AtlasSide;
-    float u2 = u1 + float(AtlasCell) / AtlasSide, v2 = v1 + float(AtlasCell) / AtlasSide;
+    float u2 = u1 + float(width) / AtlasSide, v2 = v1 + float(height) / AtlasSide;
     Vertex2D* v = batch->vertices + batch->glyphs * 6;
     v[0] = Vertex2D{x1, y1, 0, 1, colour, u1, v1};
     v[1] = Vertex2D{x2, y1, 0, 1, colour, u2, v1};
@@ -185,7 +189,7 @@ void DrawLines(const char* text, int left, int y, int right, int centred, uint32
         for (; i < count && codes[i] != '\n'; i++) {
             if (codes[i] == '\r') continue;
             int cell = CellOf(codes[i]);
-            if (gameFont.cellWidth[cell] > 0) AddToBatch(&batch, cell, x, y, colour);
+            if (gameFont.cellWidth[cell] > 0 && gameFont.cellHeight[cell] > 0) AddToBatch(&batch, cell, x, y, colour);
             x += gameFont.advanceOf[cell];
         }
         i++;  // the line break

@@ -55,7 +55,13 @@ void DrawVertexBuffer(int handle, int firstVertex, int triangleCount);
 // Draws the triangles of one material of a mesh.
 void DrawSubset(int slot, int subset);
 
-// One frame's drawing and presentation.
+// One frame: BeginFrame clears and places the view (0 without a device: then
+// nothing is drawn), DrawWorld draws the world of the screen (scene.h), the
+// screen's 2D layer comes next, and EndFrame presents. The time from the
+// beginning to the end is the frame's drawing time (render_timing.h).
+int BeginFrame();
+void EndFrame();
+// The frame without a 2D layer: BeginFrame, DrawWorld, EndFrame.
 void RenderFrame();
 // Saves the last presented picture (640 x 480) as PNG: 1 on success, 0 when
 // nothing is drawn (headless) or the file cannot be written.

@@ -99,17 +99,32 @@ int PresentFrame() {
     return 0;
 }
 
-void RenderFrame() {
-    if (!DeviceActive()) return;
-    int64_t start = RenderClockMicros();
+namespace {
+
+int64_t frameStartMicros;
+
+}  // namespace
+
+int BeginFrame() {
+    if (!DeviceActive()) return 0;
+    frameStartMicros = RenderClockMicros();
     DeviceClear(1, ArgbColour(255, 15, 15, 15));
     FrameFog();
     SetProjection(FieldOfViewDegrees(aimMode, firstPersonView, PlayerSightKind()));
     SetViewTransform();
     DeviceSetView(&viewMatrix);
-    DrawWorld();
+    return 1;
+}
+
+void EndFrame() {
     if (PresentFrame()) ShowMessage("ERROR", "Resetに失敗しました");
-    CountRenderTime(start);
+    CountRenderTime(frameStartMicros);
+}
+
+void RenderFrame() {
+    if (!BeginFrame()) return;
+    DrawWorld();
+    EndFrame();
 }
 
 void DrawWorld() {
@@ -119,8 +134,7 @@ void DrawWorld() {
         DrawHumans();
     }
     if (screenVars.screenState == Playing) DrawPlayingWorld();
-    DeviceSetFog(0);
-    // The 2D layer of the screen comes here.
+    DeviceSetFog(0);  // the screen's 2D layer follows (DrawFrame)
 }
 
 // The dome moves with the camera and is drawn before everything else.

@@ -2,6 +2,7 @@
 #include "render/resources.h"
 
 #include "render/device.h"
+#include "render/glyph_ink.h"
 #include "render/images.h"
 
 TextureSlot textureTable[TextureSlotCount];
@@ -20,12 +21,14 @@ int LoadTexture(int slot, const char* fileName, int mipLevels) {
     t.width = image.width;
     t.height = image.height;
     t.loaded = DeviceActive() ? t.glTexture != 0 : 1;
+    if (slot == GlyphSheetSlot && mipLevels == 1) MeasureGlyphInk(image.pixels, image.width, image.height);
     FreeImage(&image);
     return t.loaded;
 }
 
 void ReleaseTexture(int slot) {
     if (!ValidTextureSlot(slot)) return;
+    if (slot == GlyphSheetSlot) ForgetGlyphInk();
     DeviceDeleteTexture(textureTable[slot].glTexture);
     textureTable[slot] = TextureSlot{};
 }

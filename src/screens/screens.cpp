@@ -94,8 +94,10 @@ void EnterMissionSelect() {
 
 void OpeningStep() {
     OpeningCamera();
-    for (const Credit& c : credits)
-        if (screenVars.screenCounter == c.frame) QueueScreenMessage(c.text, c.x, c.y, 20, 20, c.red, c.green, c.blue);
+    for (const Credit& c : credits) {
+        if (screenVars.screenCounter != c.frame) continue;
+        QueueScreenMessage(float(c.x), float(c.y), 20.0f, 20.0f, c.text, uint8_t(c.red), uint8_t(c.green), uint8_t(c.blue));
+    }
     screenVars.screenCounter++;
     // Both may happen in one frame; each entry draws its own random demo.
     if (screenVars.screenCounter == OpeningFrames) EnterMissionSelect();

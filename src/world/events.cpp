@@ -23,12 +23,12 @@ constexpr float FramesPerSecond = 33.33f;
 
 void Win(int blue) {
     missionResult = 1;
-    QueueScreenMessage("objective complete", 68, 250, 28, 35, 255, 120, blue);
+    QueueScreenMessage(68, 250, 28, 35, "objective complete", 255, 120, static_cast<uint8_t>(blue));
 }
 
 void Lose() {
     missionResult = 2;
-    QueueScreenMessage("mission failure", 110, 250, 28, 35, 255, 20, 20);
+    QueueScreenMessage(110, 250, 28, 35, "mission failure", 255, 20, 20);
 }
 
 const MapPoint* PointAt(int index) {

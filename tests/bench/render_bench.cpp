@@ -8,16 +8,33 @@
 //   cd build/game && ../tests/torvane_bench --benchmark_filter=Render
 // "Time" is the wall time of a frame; "CPU" is the CPU time of every thread of
 // the process (the software rasterizer's threads included).
+//
+// RenderScreenLayer: a cleared, presented frame with nothing (0), the playing
+// screen's full HUD (1: panels, numbers, crosshair, turning weapon, a screen
+// message and a mission message) or the mission list (2: eight rows, arrows,
+// toggle, thumb, pointer, title, a message) drawn over it; the difference to 0
+// is what the layer costs a frame:
+//   cd build/game && ../tests/torvane_bench --benchmark_filter=ScreenLayer
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "actors/humans.h"
+#include "actors/player.h"
+#include "actors/weapons.h"
+#include "base/program.h"
+#include "base/screen.h"
 #include "platform/platform.h"
 #include "render/device.h"
 #include "render/draw2d.h"
 #include "render/graphics.h"
+#include "render/hud.h"
 #include "render/scene.h"
+#include "screens/missions.h"
+#include "screens/screen_layer.h"
+#include "world/points.h"
 
 namespace {
 
@@ -126,6 +143,68 @@ void RenderWorstCase(benchmark::State& state) {
     PlatformStop();
 }
 
+// The player with an MP5 in hand and a pistol in the other slot, and a
+// message of each kind showing.
+void SetUpPlayingLayer() {
+    const int pistol = 3, mp5 = 1;
+    LoadMesh("./data/model/weapon/mp5.x", weaponSpecs[mp5].modelMesh);
+    LoadMesh("./data/model/weapon/m92f.x", weaponSpecs[pistol].modelMesh);
+    ClearHumans();
+    Human& p = humans[0];
+    p.state = Active;
+    p.hitPoints = 64;
+    p.weaponId[0] = mp5;
+    p.weaponId[1] = pistol;
+    p.magazine[0] = 27;
+    p.reserve[0] = 90;
+    p.recoilSpread = 9;
+    p.moveSpread = 8;
+    p.hitDirection = -180;
+    playerIndex = 0;
+    firstPersonView = 1;
+    hudMode = 0;
+    screenVars.screenCounter = 256;
+    std::snprintf(missionMessages[0], MissionMessageSize, "The convoy leaves the depot in two minutes.");
+    currentMessage = 0;
+    currentMessageTimer = 50;
+}
+
+void SetUpMissionList() {
+    addOnCount = 1;
+    std::snprintf(addOnNames[0], AddOnNameSize, "DEPOT (SAMPLE)");
+    screenVars.addOnList = 0;
+    screenVars.screenCounter = 12;
+    screenVars.selectedMission = 14;
+    screenVars.menuFade = 255;
+    screenVars.thumbLength = 41;
+    screenVars.thumbTop = 80;
+    InjectCursor(300, 285);
+}
+
+void RenderScreenLayer(benchmark::State& state) {
+    if (!PlatformStart(BackendWindow) || !CreatePlatformWindow("Torvane", 640, 480, 0) || !CreateGraphics()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    CreateGameFont(0, 18);
+    int layer = int(state.range(0));
+    if (layer == 1) SetUpPlayingLayer();
+    if (layer == 2) SetUpMissionList();
+    screenVars.screenState = layer == 1 ? Playing : MissionSelect;
+    ClearScreenMessages();
+    QueueScreenMessage(68, 250, 28, 35, "objective complete", 255, 120, 0);
+    screenMessages[0].timer = 60;
+    for (auto _ : state) {
+        DeviceClear(1, 0xFF0F0F0F);
+        DeviceSetFog(0);
+        if (layer) DrawScreenLayer();
+        DevicePresent();
+        frameCount++;
+    }
+    ReleaseGraphics();
+    PlatformStop();
+}
+
 }  // namespace
 
 BENCHMARK(RenderWorstCase)
@@ -133,3 +212,9 @@ BENCHMARK(RenderWorstCase)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Arg(15)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8);
+
+BENCHMARK(RenderScreenLayer)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Arg(0)->Arg(1)->Arg(2);

@@ -19,8 +19,8 @@ void PlaySoundAt(float, float, float, int id, int) {
 
 void RestartMission() { restartsRequested++; }
 
-void QueueScreenMessage(const char* text, int x, int y, int glyphWidth, int glyphHeight, int red, int green,
-                        int blue) {
+void QueueScreenMessage(float x, float y, float cellWidth, float cellHeight, const char* text, uint8_t red,
+                        uint8_t green, uint8_t blue) {
     messagesQueued++;
-    lastMessage = {text, x, y, glyphWidth, glyphHeight, red, green, blue};
+    lastMessage = {text, int(x), int(y), int(cellWidth), int(cellHeight), red, green, blue};
 }

@@ -2,7 +2,8 @@
 // content/maps/mapN, data/mapN/temp.bd1 and per mission <base>.pd1, .msg and
 // the briefing <base>.txt, plus a plan picture data/briefing/planN.bmp; for
 // each content/addon/<name>, the add-on's own folder with its map, textures,
-// points and messages, and the files beside them copied as written.
+// points and messages, and the files beside them copied as written (mission
+// files .mif turned from UTF-8 to code page 932).
 #include "maps_write.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "addon_object.h"
+#include "cp932.h"
 #include "map_content.h"
 #include "map_plan.h"
 #include "world_pictures.h"
@@ -100,6 +102,17 @@ void CopyFile(OutputFolder& out, const fs::path& source, const std::string& targ
     WriteText(out, target, ReadBytes(source));
 }
 
+// A mission file's text (names, briefing) is read by the game as code page 932.
+void CopyMissionFile(OutputFolder& out, const fs::path& source, const std::string& target) {
+    std::string text;
+    if (!Cp932FromUtf8(ReadBytes(source), text)) {
+        std::fprintf(stderr, "torvane-gen: %s: not UTF-8 text that code page 932 can hold\n", source.string().c_str());
+        out.failures++;
+        return;
+    }
+    WriteText(out, target, text);
+}
+
 // An add-on: its folder holds everything its .mif names.
 void WriteAddOnFolder(OutputFolder& out, const fs::path& source) {
     std::string name = source.filename().string(), folder = "addon/" + name + "/";
@@ -127,7 +140,14 @@ void WriteMapsAndMissions(OutputFolder& out, const std::string& contentFolder) {
         return;
     }
     for (const fs::path& map : SortedEntries(content / "maps", true)) WriteStandardMap(out, map);
-    for (const fs::path& file : SortedEntries(content / "addon", false)) CopyFile(out, file, "addon/" + file.filename().string());
+    for (const fs::path& file : SortedEntries(content / "addon", false)) {
+        std::string target = "addon/" + file.filename().string();
+        if (file.extension() == ".mif") {
+            CopyMissionFile(out, file, target);
+        } else {
+            CopyFile(out, file, target);
+        }
+    }
     for (const fs::path& addOn : SortedEntries(content / "addon", true)) WriteAddOnFolder(out, addOn);
 }
 
