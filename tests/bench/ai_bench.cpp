@@ -10,6 +10,7 @@
 #include "ai/grenades.h"
 #include "ai/particles.h"
 #include "base/random.h"
+#include "bench_blocks.h"
 #include "world/blocks.h"
 #include "world/collision.h"
 #include "world/items.h"
@@ -17,19 +18,8 @@
 
 namespace {
 
-Block Box(float x0, float y0, float z0, float x1, float y1, float z1) {
-    Block b{};
-    const float xs[8] = {x0, x1, x1, x0, x0, x1, x1, x0};
-    const float zs[8] = {z0, z0, z1, z1, z0, z0, z1, z1};
-    for (int c = 0; c < 8; c++) {
-        b.cornerX[c] = xs[c] * 10.0f;
-        b.cornerY[c] = (c < 4 ? y1 : y0) * 10.0f;
-        b.cornerZ[c] = zs[c] * 10.0f;
-    }
-    return b;
-}
-
-float Uniform(float low, float high) { return low + (high - low) * static_cast<float>(RandomNumber()) / 32767.0f; }
+using benchworld::Box;
+using benchworld::Uniform;
 
 // 1 floor + a 13 x 13 grid of boxes minus 10 = 160 blocks, 110 by 110 units;
 // two teams of 48 humans of AI level 5 (28 probes in Alert) in the open between

@@ -93,13 +93,9 @@ inline void LoadPlainTexture(int slot, uint8_t r, uint8_t g, uint8_t b, uint8_t 
 class LayerDisplay : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ready = PlatformStart(BackendWindow) && CreatePlatformWindow("Torvane", 640, 480, 0) && CreateGraphics();
-        if (ready) CreateGameFont(0, 18);
+        ready = rendertest::StartDisplay(true);
     }
-    static void TearDownTestSuite() {
-        ReleaseGraphics();
-        PlatformStop();
-    }
+    static void TearDownTestSuite() { rendertest::StopDisplay(); }
     void SetUp() override {
         if (!ready) GTEST_SKIP() << "no display or no OpenGL 3.3";
         ClearScreenVariables();

@@ -57,4 +57,17 @@ inline void LoadSquare(int meshSlot, float side) {
     LoadMesh(path.c_str(), meshSlot);
 }
 
+// The window and the graphics tables a display test suite draws with: 1 when
+// there is a display with OpenGL 3.3 (the suite skips otherwise).
+inline bool StartDisplay(bool withFont) {
+    const bool made = PlatformStart(BackendWindow) && CreatePlatformWindow("Torvane", 640, 480, 0) && CreateGraphics();
+    if (made && withFont) CreateGameFont(0, 18);
+    return made;
+}
+
+inline void StopDisplay() {
+    ReleaseGraphics();
+    PlatformStop();
+}
+
 }  // namespace rendertest

@@ -34,13 +34,9 @@ constexpr uint32_t Background = 0xFF0F0F0F;
 class RenderDisplay : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ready = PlatformStart(BackendWindow) && CreatePlatformWindow("Torvane", 640, 480, 0) && CreateGraphics();
-        if (ready) CreateGameFont(0, 18);
+        ready = rendertest::StartDisplay(true);
     }
-    static void TearDownTestSuite() {
-        ReleaseGraphics();
-        PlatformStop();
-    }
+    static void TearDownTestSuite() { rendertest::StopDisplay(); }
     void SetUp() override {
         if (!ready) GTEST_SKIP() << "no display or no OpenGL 3.3";
         DeviceClear(1, Background);

@@ -144,12 +144,9 @@ Difference Compare(const std::vector<uint8_t>& seen, const std::vector<uint8_t>&
 class RenderEffects : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ready = PlatformStart(BackendWindow) && CreatePlatformWindow("Torvane", 640, 480, 0) && CreateGraphics();
+        ready = rendertest::StartDisplay(false);
     }
-    static void TearDownTestSuite() {
-        ReleaseGraphics();
-        PlatformStop();
-    }
+    static void TearDownTestSuite() { rendertest::StopDisplay(); }
     void SetUp() override {
         if (!ready) GTEST_SKIP() << "no display or no OpenGL 3.3";
         ReleaseMeshes();

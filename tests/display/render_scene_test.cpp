@@ -64,12 +64,9 @@ void LoadColour(int slot, uint32_t rgb) {
 class RenderScene : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ready = PlatformStart(BackendWindow) && CreatePlatformWindow("Torvane", 640, 480, 0) && CreateGraphics();
+        ready = rendertest::StartDisplay(false);
     }
-    static void TearDownTestSuite() {
-        ReleaseGraphics();
-        PlatformStop();
-    }
+    static void TearDownTestSuite() { rendertest::StopDisplay(); }
     void SetUp() override {
         if (!ready) GTEST_SKIP() << "no display or no OpenGL 3.3";
         ReleaseMeshes();
