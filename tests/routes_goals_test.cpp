@@ -1,0 +1,87 @@
+// Missions of the data set won and lost through the player's keys and mouse,
+// from a fixed seed, on waypoint graphs drawn over their maps: a mission
+// nobody can win is a defect of the data set.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "support/route_driver.h"
+
+using namespace route;
+
+namespace {
+
+// URBAN (map8): the crossing, the four streets, the pavements at their corners,
+// the shop door, the outside stair to the apartment roof, the park.
+const NavMap map8 = {
+    {
+        {0, 0, 0}, {0, 0, 12}, {0, 0, 24}, {0, 0, 34}, {-7, 0.15f, 20}, {-8, 0.15f, 8},  // 0-5
+        {12, 0, 0}, {21, 0, -1.5f}, {34, 0, 0}, {-12, 0, 0}, {-22, 0, 0.5f}, {-34, 0, 0},  // 6-11
+        {1, 0, -13}, {0, 0, -24}, {0, 0, -34}, {8, 0.15f, 8}, {11.1f, 0.15f, 10}, {11.1f, 8, 29},  // 12-17
+        {14, 8, 29}, {14, 8, 20}, {24, 8, 20}, {-8, 0.15f, -8}, {-16, 0.3f, -14}, {-30, 0.3f, -14},  // 18-23
+        {-30, 0.3f, -30}, {-14, 0.3f, -30}, {8, 0.15f, -8}, {8, 0.15f, -18}, {-7.5f, 0.15f, 25.5f}, {-7.5f, 0.15f, 17},  // 24-29
+        {5, 0, 20.5f}, {-32.5f, 0.3f, -32.5f}, {-33, 0, 2.5f},  // 30-32
+    },
+    {
+        {3, 2}, {2, 1}, {1, 0}, {0, 12}, {12, 13}, {13, 14}, {0, 6}, {6, 7}, {7, 8}, {0, 9}, {9, 10}, {10, 11},
+        {4, 2}, {4, 1}, {4, 5}, {5, 1}, {5, 0}, {5, 9}, {1, 15}, {15, 0}, {15, 6}, {15, 16}, {16, 17}, {17, 18},
+        {18, 19}, {19, 20}, {18, 20}, {0, 21}, {21, 9}, {21, 12}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 22}, {0, 26},
+        {26, 6}, {26, 12}, {26, 27}, {27, 13}, {4, 28}, {28, 2}, {29, 4}, {29, 5}, {29, 1}, {30, 1}, {30, 2}, {24, 31},
+        {11, 32}, {10, 32},
+    },
+};
+
+struct Route {
+    int row;
+    const NavMap* map;
+    std::vector<Goal> goals;
+    uint32_t seed;
+    int frames;
+    bool shoot = true;
+    float engageRange = 30.0f;
+    float approachRange = 0.0f;
+};
+
+constexpr Goal KillAll{GoalKind::KillAll, 0};
+constexpr Goal Reach(int node) { return {GoalKind::ReachNode, node}; }
+constexpr Goal Kill(int type) { return {GoalKind::KillType, type}; }
+
+class RoutesGoals : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { StartGame(); }
+    // The result, on the result screen, and back to the list.
+    static Outcome Expect(const Route& r, int result) {
+        EXPECT_TRUE(StartMission(r.row, "", r.seed));
+        const Plan plan{r.map, r.goals, r.shoot, r.engageRange, r.approachRange};
+        const Outcome o = Play(plan, r.frames);
+        EXPECT_EQ(o.result, result) << o.log;
+        EXPECT_TRUE(o.resultScreen) << o.log;
+        EXPECT_TRUE(o.backToList) << o.log;
+        EXPECT_EQ(o.missionFrames, o.resultFrame) << o.log;
+        if (!r.shoot) {
+            EXPECT_EQ(o.roundsFired, 0) << o.log;
+        }
+        return o;
+    }
+};
+
+// A friend to keep alive: won by killing every enemy, lost when the trigger is
+// never pulled and the gang comes for the player and the friend.
+TEST_F(RoutesGoals, UrbanShopkeeperIsDefendedFromTheNorthStreet) {
+    EXPECT_EQ(Expect({13, &map8, {Reach(2), KillAll}, 5, 6000}, 1).kills, 7);
+}
+
+TEST_F(RoutesGoals, UrbanShopkeeperIsLostWhenThePlayerNeverShoots) {
+    Expect({13, &map8, {KillAll}, 1, 6000, false}, 2);
+}
+
+TEST_F(RoutesGoals, UrbanInformantIsBroughtThroughTheNorthStreet) {
+    EXPECT_EQ(Expect({15, &map8, {Reach(2), KillAll}, 2, 6000}, 1).kills, 8);
+}
+
+TEST_F(RoutesGoals, UrbanInformantIsLostWhenThePlayerNeverShoots) {
+    Expect({15, &map8, {KillAll}, 1, 6000, false}, 2);
+}
+
+}  // namespace
