@@ -32,6 +32,30 @@ const NavMap map8 = {
     },
 };
 
+// WAREHOUSE AREA (map7): the east lane, the office hut, the yard, the container
+// rows and the steps up them, the warehouse doors, aisles, catwalk stairs and
+// catwalk, the loading dock and its ramp, the gate and the lone container.
+const NavMap map7 = {
+    {
+        {35, 0, 15}, {35, 0, -20}, {35, 0, 30}, {26, 0, 16}, {18, 0, 24}, {20, 0, 12},  // 0-5
+        {10, 0, 10}, {1, 0, 12}, {-6, 0, 10}, {-9.5f, 0, 5}, {-14, 0, 5}, {-9.5f, 0, -8},  // 6-11
+        {-15, 0, -8}, {-15.8f, 0, 4.5f}, {-15.8f, 3.3f, 13}, {-24, 3.3f, 13}, {-30, 3.3f, 13}, {-20.5f, 0, 0},  // 12-17
+        {-20.5f, 0, -12.5f}, {-25.5f, 0, 0}, {-30.5f, 0, 0}, {-20.5f, 0, 8}, {-34, 0, -34}, {-7, 0, -27.5f},  // 18-23
+        {-4, 0, -19}, {3, 0, -19}, {9, 0, -2}, {13.5f, 0, -2}, {13.5f, 1.2f, -8}, {13.5f, 1.2f, -18},  // 24-29
+        {5, 0, -10}, {0, 0, 0}, {-10, 0, -20}, {35, 0, -34}, {35, 0, 5}, {10, 0, -34},  // 30-35
+        {1, 0, 23}, {-8, 0, 30}, {10, 0, 32}, {21.5f, 0, 18}, {35.5f, 0, 8}, {14, 1.2f, -14},  // 36-41
+        {-12, 0, 27.2f}, {-5, 2.6f, 27.2f},  // 42-43
+    },
+    {
+        {0, 2}, {0, 3}, {0, 34}, {34, 1}, {1, 33}, {33, 35}, {3, 4}, {3, 5}, {4, 38}, {2, 38}, {5, 6}, {6, 7},
+        {7, 8}, {8, 9}, {9, 10}, {10, 13}, {13, 14}, {14, 15}, {15, 16}, {9, 11}, {11, 12}, {12, 17}, {12, 18}, {17, 19},
+        {19, 20}, {17, 21}, {21, 13}, {10, 21}, {18, 17}, {22, 23}, {23, 24}, {24, 25}, {22, 32}, {32, 24}, {32, 11}, {25, 30},
+        {30, 31}, {31, 26}, {26, 27}, {27, 28}, {28, 29}, {25, 35}, {35, 29}, {31, 7}, {31, 8}, {31, 11}, {6, 26}, {5, 34},
+        {7, 36}, {36, 37}, {36, 38}, {37, 8}, {30, 11}, {39, 3}, {39, 4}, {39, 5}, {40, 34}, {40, 0}, {41, 28}, {41, 29},
+        {37, 42}, {42, 43}, {42, 8},
+    },
+};
+
 struct Route {
     int row;
     const NavMap* map;
@@ -82,6 +106,40 @@ TEST_F(RoutesGoals, UrbanInformantIsBroughtThroughTheNorthStreet) {
 
 TEST_F(RoutesGoals, UrbanInformantIsLostWhenThePlayerNeverShoots) {
     Expect({15, &map8, {KillAll}, 1, 6000, false}, 2);
+}
+
+// A target to kill: won by hunting it down (its chain wins), lost when the
+// trigger is never pulled.
+TEST_F(RoutesGoals, WarehouseSmugglerIsHuntedOnTheCatwalk) {
+    EXPECT_TRUE(Expect({16, &map7, {Kill(34)}, 2, 6000}, 1).wonByChain);
+}
+
+TEST_F(RoutesGoals, WarehouseSmugglerIsLostWhenThePlayerNeverShoots) {
+    Expect({16, &map7, {Kill(34)}, 1, 6000, false}, 2);
+}
+
+TEST_F(RoutesGoals, UrbanArmsDealerIsHuntedAtTheBusStop) {
+    EXPECT_TRUE(Expect({26, &map8, {Kill(12)}, 1, 6000}, 1).wonByChain);
+}
+
+TEST_F(RoutesGoals, UrbanArmsDealerIsLostWhenThePlayerNeverShoots) {
+    Expect({26, &map8, {Kill(12)}, 1, 6000, false}, 2);
+}
+
+TEST_F(RoutesGoals, UrbanRoofSniperIsHuntedUpTheOutsideStair) {
+    EXPECT_TRUE(Expect({30, &map8, {Kill(4)}, 3, 6000}, 1).wonByChain);
+}
+
+TEST_F(RoutesGoals, UrbanRoofSniperIsLostWhenThePlayerNeverShoots) {
+    Expect({30, &map8, {Kill(4)}, 1, 6000, false}, 2);
+}
+
+TEST_F(RoutesGoals, UrbanCommanderIsAmbushedOnHisRound) {
+    EXPECT_TRUE(Expect({38, &map8, {Kill(39)}, 1, 6000}, 1).wonByChain);
+}
+
+TEST_F(RoutesGoals, UrbanCommanderIsLostWhenThePlayerNeverShoots) {
+    Expect({38, &map8, {Kill(39)}, 1, 6000, false}, 2);
 }
 
 }  // namespace
