@@ -56,6 +56,30 @@ const NavMap map7 = {
     },
 };
 
+// UNDERGROUND (map5): the central room and its four doorways, the ring
+// corridor and its openings, the outer rooms, the pump room with its stairs in
+// the west and its ramp in the east.
+const NavMap map5 = {
+    {
+        {0, 0, 4}, {-4.5f, 0, 0}, {4.5f, 0, 0}, {0, 0, -4.5f}, {0, 0, 8}, {-10, 0, 0},  // 0-5
+        {10, 0, 0}, {0, 0, -10}, {-12, 0, 12}, {12, 0, 12}, {12, 0, -12}, {-12, 0, -12},  // 6-11
+        {0, 0, 12}, {-9.5f, 0, 16}, {8.5f, 0, 16}, {0, 0, -16}, {-16, 0, 7}, {16, 0, -7},  // 12-17
+        {-16, 0, 16}, {-16, 0, -16}, {16, 0, -16}, {-6.8f, 0, -15}, {-6.8f, -1.5f, -21.5f}, {-20, 0, -20},  // 18-23
+        {5, 0, -20}, {-0.5f, -1.5f, -20}, {-3.5f, -1.5f, -20.2f}, {-20, 0, 0}, {20, 0, 0}, {0, 0, 20},  // 24-29
+        {-20, 0, -20}, {14, 0, -21}, {-4.5f, 0, -4.5f}, {4.5f, 0, -4.5f}, {-9.5f, 0, 12}, {8.5f, 0, 12},  // 30-35
+        {-12, 0, 7}, {12, 0, -7}, {16, 0, 16}, {-1, -1.5f, -22.5f}, {16, 0, 21}, {-21, 0, -21},  // 36-41
+        {3, 0, -15},  // 42-42
+    },
+    {
+        {0, 1}, {0, 2}, {1, 32}, {32, 3}, {2, 33}, {33, 3}, {0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 12}, {12, 8},
+        {12, 9}, {8, 5}, {5, 11}, {9, 6}, {6, 10}, {11, 7}, {7, 10}, {4, 8}, {34, 13}, {34, 8}, {34, 12}, {35, 14},
+        {35, 9}, {35, 12}, {7, 15}, {36, 16}, {36, 8}, {36, 5}, {37, 17}, {37, 10}, {37, 6}, {13, 29}, {14, 29}, {13, 18},
+        {18, 16}, {16, 27}, {27, 19}, {19, 30}, {19, 21}, {21, 15}, {15, 24}, {24, 20}, {20, 17}, {17, 28}, {28, 38}, {38, 14},
+        {21, 22}, {24, 25}, {25, 26}, {22, 26}, {26, 39}, {25, 39}, {40, 38}, {41, 30}, {24, 31}, {31, 20}, {42, 15}, {42, 24},
+        {42, 7},
+    },
+};
+
 struct Route {
     int row;
     const NavMap* map;
@@ -140,6 +164,25 @@ TEST_F(RoutesGoals, UrbanCommanderIsAmbushedOnHisRound) {
 
 TEST_F(RoutesGoals, UrbanCommanderIsLostWhenThePlayerNeverShoots) {
     Expect({38, &map8, {Kill(39)}, 1, 6000, false}, 2);
+}
+
+// The engineer in the pump room: the M4, the top of the pump room stairs, then
+// every zombie.
+TEST_F(RoutesGoals, UndergroundEngineerIsDefendedFromTheStairs) {
+    Expect({23, &map5, {Reach(42), Reach(21), KillAll}, 1, 6000}, 1);
+}
+
+TEST_F(RoutesGoals, UndergroundEngineerIsLostWhenThePlayerNeverShoots) {
+    Expect({23, &map5, {KillAll}, 1, 6000, false}, 2);
+}
+
+// Zombies and deserters: won by clearing the bunker round the ring.
+TEST_F(RoutesGoals, UndergroundBunkerIsClearedRoundTheRing) {
+    EXPECT_EQ(Expect({54, &map5, {KillAll}, 1, 6000}, 1).kills, 15);
+}
+
+TEST_F(RoutesGoals, UndergroundBunkerIsLostWhenThePlayerNeverShoots) {
+    Expect({54, &map5, {KillAll}, 1, 6000, false}, 2);
 }
 
 }  // namespace
