@@ -80,6 +80,26 @@ const NavMap map5 = {
     },
 };
 
+// DESERT TOWN (map3): the tall house roof, its ramps over the annex, the south
+// street, the market square, the tea house arcade and its outside stairs, the
+// merchant's house with its front and side doors, ramps, upper floor and roof.
+const NavMap map3 = {
+    {
+        {-20, 6, -20}, {-18.5f, 6, -18.5f}, {-17.5f, 6, -22.2f}, {-11, 3, -22.2f}, {-9.5f, 3, -24.7f}, {-3, 0.03f, -24.7f},  // 0-5
+        {0, 0.03f, -20}, {0, 0.05f, -9}, {-9, 0.05f, 0}, {9, 0.05f, 0}, {0, 0.05f, 9}, {10, 0.05f, 9.5f},  // 6-11
+        {16, 0.04f, 9.5f}, {-8.3f, 0.05f, 12.5f}, {-8.3f, 0, 15.5f}, {-10.5f, 0, 15.2f}, {-10.5f, 3.5f, 22.7f}, {-8, 3.5f, 22.7f},  // 12-17
+        {-6.5f, 3.5f, 16}, {-5.5f, 3.5f, 22.8f}, {-5.5f, 7, 15.2f}, {-8, 7, 15.2f}, {-10, 7, 22.5f}, {-10.5f, 7, 18},  // 18-23
+        {-6.5f, 0, 21.2f}, {-2, 0.03f, 21.2f}, {0, 0.03f, 30}, {0, 0.03f, 14}, {-8, 3.5f, 19}, {0, 0.03f, -38},  // 24-29
+        {25, 0.03f, 0}, {38, 0.03f, 0}, {12.5f, 0, 4.1f}, {23, 3, 4.1f}, {23, 3, 8}, {-13, 3, -25},  // 30-35
+    },
+    {
+        {0, 1}, {0, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {7, 9}, {8, 10}, {9, 10}, {10, 11},
+        {11, 12}, {10, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 28}, {28, 18}, {17, 19}, {19, 20}, {20, 21}, {21, 23},
+        {23, 22}, {14, 24}, {24, 25}, {25, 26}, {25, 27}, {27, 10}, {6, 29}, {9, 30}, {30, 31}, {9, 32}, {32, 33}, {33, 34},
+        {3, 35}, {4, 35},
+    },
+};
+
 struct Route {
     int row;
     const NavMap* map;
@@ -183,6 +203,24 @@ TEST_F(RoutesGoals, UndergroundBunkerIsClearedRoundTheRing) {
 
 TEST_F(RoutesGoals, UndergroundBunkerIsLostWhenThePlayerNeverShoots) {
     Expect({54, &map5, {KillAll}, 1, 6000, false}, 2);
+}
+
+TEST_F(RoutesGoals, DesertTownCommanderIsHuntedFromTheTallHouse) {
+    EXPECT_TRUE(Expect({21, &map3, {Kill(39)}, 6, 6000}, 1).wonByChain);
+}
+
+TEST_F(RoutesGoals, DesertTownCommanderIsLostWhenThePlayerNeverShoots) {
+    Expect({21, &map3, {Kill(39)}, 1, 6000, false}, 2);
+}
+
+// The doctor upstairs in the merchant's house: the top of the ramp, then every
+// attacker.
+TEST_F(RoutesGoals, DesertTownDoctorIsDefendedFromTheRampTop) {
+    EXPECT_EQ(Expect({46, &map3, {Reach(16), KillAll}, 1, 6000}, 1).kills, 14);
+}
+
+TEST_F(RoutesGoals, DesertTownDoctorIsLostWhenThePlayerNeverShoots) {
+    Expect({46, &map3, {KillAll}, 1, 6000, false}, 2);
 }
 
 }  // namespace
