@@ -259,4 +259,14 @@ TEST_F(RoutesGoals, SnowBaseOperatorIsLostWhenThePlayerNeverShoots) {
     Expect({41, &map2, {KillAll}, 1, 6000, false}, 2);
 }
 
+// The worker hidden on the catwalk: the M4 at the north end of the lane, then
+// every soldier.
+TEST_F(RoutesGoals, WarehouseWorkerIsDefendedAcrossTheYard) {
+    Expect({36, &map7, {Reach(40), KillAll}, 2, 6000}, 1);
+}
+
+TEST_F(RoutesGoals, WarehouseWorkerIsLostWhenThePlayerNeverShoots) {
+    Expect({36, &map7, {KillAll}, 1, 6000, false}, 2);
+}
+
 }  // namespace
