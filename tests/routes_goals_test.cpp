@@ -117,6 +117,22 @@ const NavMap map2 = {
     },
 };
 
+// SUBWAY STATION (map6): the west tunnel, the steps up to the south platform,
+// the tracks between the pillars, the steps up to the north platform, a door of
+// the train, the escalator and the stairs to the ticket hall.
+const NavMap map6 = {
+    {
+        {-40, -1.2f, -5.25f}, {-32.5f, -1.2f, -5}, {-32.5f, 0, -8.5f}, {-34, 0, -11}, {-19, 0, -8.5f}, {-5, 0, -8.5f},  // 0-5
+        {9, 0, -8.5f}, {-3, -1.2f, -5}, {-3, -1.2f, 0}, {-6.5f, -1.2f, 5.2f}, {-6.5f, 0, 8.5f}, {-21, 0, 8.5f},  // 6-11
+        {-21, 0, 7.5f}, {-21, 0, 5.4f}, {13, 0, 8.5f}, {14, 0, 11.2f}, {22.5f, 4.2f, 11.2f}, {24, 4.2f, 3},  // 12-17
+        {30.3f, 4.2f, 3}, {11, 0, -11.2f}, {23, 4.2f, -11.2f}, {24, 4.2f, -2},  // 18-21
+    },
+    {
+        {0, 1}, {1, 2}, {2, 3}, {2, 4}, {4, 5}, {5, 6}, {6, 19}, {19, 20}, {20, 21}, {21, 17}, {17, 16}, {17, 18},
+        {16, 15}, {15, 14}, {14, 10}, {10, 11}, {11, 12}, {12, 13}, {5, 7}, {1, 7}, {7, 8}, {8, 9}, {9, 10},
+    },
+};
+
 struct Route {
     int row;
     const NavMap* map;
@@ -267,6 +283,14 @@ TEST_F(RoutesGoals, WarehouseWorkerIsDefendedAcrossTheYard) {
 
 TEST_F(RoutesGoals, WarehouseWorkerIsLostWhenThePlayerNeverShoots) {
     Expect({36, &map7, {KillAll}, 1, 6000, false}, 2);
+}
+
+TEST_F(RoutesGoals, SubwayCourierIsHuntedFromTheWestTunnel) {
+    EXPECT_TRUE(Expect({28, &map6, {Kill(7)}, 1, 6000}, 1).wonByChain);
+}
+
+TEST_F(RoutesGoals, SubwayCourierIsLostWhenThePlayerNeverShoots) {
+    Expect({28, &map6, {Kill(7)}, 1, 6000, false}, 2);
 }
 
 }  // namespace
