@@ -133,6 +133,24 @@ const NavMap map6 = {
     },
 };
 
+// BUILDING (map1): the first-floor corridor, its south-west and south-east
+// offices, the west hall and the west stairs down to the lobby, the lobby and
+// its corridor wall, the forecourt, the back door and its ramp.
+const NavMap map1 = {
+    {
+        {-4.5f, 4.1f, -2.5f}, {-7.3f, 4.1f, -2.5f}, {-7.3f, 4.1f, 0.2f}, {-13.3f, 4.1f, 0.2f}, {-13.3f, 4.1f, -5.5f}, {-13.3f, 2.35f, -10.6f},  // 0-5
+        {-16.3f, 0.6f, -5.5f}, {0, 4.1f, 0.2f}, {14, 4.1f, 0.2f}, {-7.5f, 4.1f, -5.5f}, {4.7f, 4.1f, 0.2f}, {4.7f, 4.1f, -3},  // 6-11
+        {-13.3f, 4.1f, 8}, {-8, 0.6f, -3}, {0, 0.6f, -9}, {0, 0.05f, -16}, {0, 0.05f, -24}, {9.5f, 0.6f, 10},  // 12-17
+        {9.5f, 0, 15.5f}, {5, 0, 19}, {-8.3f, 0.6f, 0}, {-8.3f, 0.6f, 4}, {6.7f, 0.6f, 0}, {6.7f, 0.6f, 4},  // 18-23
+        {-16.3f, 2.35f, -10.6f}, {7, 0.6f, -4}, {-13.3f, 0.6f, 0.2f}, {-10, 0.6f, 0.2f},  // 24-27
+    },
+    {
+        {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 24}, {24, 6}, {13, 14}, {14, 15}, {15, 16}, {13, 20}, {20, 21},
+        {2, 7}, {7, 10}, {10, 11}, {7, 8}, {3, 12}, {0, 9}, {14, 25}, {25, 22}, {22, 23}, {23, 17}, {17, 18}, {18, 19},
+        {6, 26}, {26, 27}, {27, 13}, {27, 20},
+    },
+};
+
 struct Route {
     int row;
     const NavMap* map;
@@ -291,6 +309,16 @@ TEST_F(RoutesGoals, SubwayCourierIsHuntedFromTheWestTunnel) {
 
 TEST_F(RoutesGoals, SubwayCourierIsLostWhenThePlayerNeverShoots) {
     Expect({28, &map6, {Kill(7)}, 1, 6000, false}, 2);
+}
+
+// The witness in the first-floor office: the top of the west stairs, then every
+// attacker, the roof and the car park included.
+TEST_F(RoutesGoals, BuildingWitnessIsDefendedFromTheWestStairs) {
+    EXPECT_EQ(Expect({48, &map1, {Reach(4), KillAll}, 2, 6000}, 1).kills, 13);
+}
+
+TEST_F(RoutesGoals, BuildingWitnessIsLostWhenThePlayerNeverShoots) {
+    Expect({48, &map1, {KillAll}, 1, 6000, false}, 2);
 }
 
 }  // namespace
