@@ -135,19 +135,26 @@ const NavMap map6 = {
 
 // BUILDING (map1): the first-floor corridor, its south-west and south-east
 // offices, the west hall and the west stairs down to the lobby, the lobby and
-// its corridor wall, the forecourt, the back door and its ramp.
+// its corridor wall, the forecourt, the back lot, the back door and its ramp,
+// the storeroom, the east hall, the north-east stairs to both floors, the
+// second floor and the meeting room.
 const NavMap map1 = {
     {
         {-4.5f, 4.1f, -2.5f}, {-7.3f, 4.1f, -2.5f}, {-7.3f, 4.1f, 0.2f}, {-13.3f, 4.1f, 0.2f}, {-13.3f, 4.1f, -5.5f}, {-13.3f, 2.35f, -10.6f},  // 0-5
         {-16.3f, 0.6f, -5.5f}, {0, 4.1f, 0.2f}, {14, 4.1f, 0.2f}, {-7.5f, 4.1f, -5.5f}, {4.7f, 4.1f, 0.2f}, {4.7f, 4.1f, -3},  // 6-11
         {-13.3f, 4.1f, 8}, {-8, 0.6f, -3}, {0, 0.6f, -9}, {0, 0.05f, -16}, {0, 0.05f, -24}, {9.5f, 0.6f, 10},  // 12-17
         {9.5f, 0, 15.5f}, {5, 0, 19}, {-8.3f, 0.6f, 0}, {-8.3f, 0.6f, 4}, {6.7f, 0.6f, 0}, {6.7f, 0.6f, 4},  // 18-23
-        {-16.3f, 2.35f, -10.6f}, {7, 0.6f, -4}, {-13.3f, 0.6f, 0.2f}, {-10, 0.6f, 0.2f},  // 24-27
+        {-16.3f, 2.35f, -10.6f}, {7, 0.6f, -4}, {-13.3f, 0.6f, 0.2f}, {-10, 0.6f, 0.2f}, {25, 0, 21}, {16, 0, 14.5f},  // 24-29
+        {4, 0.6f, 9.5f}, {14, 0.6f, 0}, {16.3f, 0.6f, 5.5f}, {16.3f, 2.35f, 10.6f}, {13.3f, 2.35f, 10.6f}, {13.3f, 4.1f, 5.5f},  // 30-35
+        {16.3f, 4.1f, 5.5f}, {16.3f, 5.85f, 10.6f}, {13.3f, 5.85f, 10.6f}, {13.3f, 7.6f, 5.5f}, {14, 7.6f, 0.2f}, {15, 7.6f, -6},  // 36-41
+        {5, 7.6f, 0.2f}, {-5.3f, 7.6f, 2.5f}, {-5.3f, 7.6f, 5.5f}, {-10.5f, 7.6f, 10.5f}, {-10.5f, 7.6f, 5.5f}, {-3.5f, 7.6f, 0.5f},  // 42-47
     },
     {
         {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 24}, {24, 6}, {13, 14}, {14, 15}, {15, 16}, {13, 20}, {20, 21},
         {2, 7}, {7, 10}, {10, 11}, {7, 8}, {3, 12}, {0, 9}, {14, 25}, {25, 22}, {22, 23}, {23, 17}, {17, 18}, {18, 19},
-        {6, 26}, {26, 27}, {27, 13}, {27, 20},
+        {6, 26}, {26, 27}, {27, 13}, {27, 20}, {28, 29}, {29, 18}, {18, 17}, {17, 30}, {17, 23}, {30, 23}, {23, 22}, {22, 31},
+        {31, 32}, {32, 33}, {33, 34}, {34, 35}, {35, 36}, {36, 37}, {37, 38}, {38, 39}, {39, 40}, {40, 41}, {40, 42}, {42, 47},
+        {47, 43}, {43, 44}, {44, 46}, {46, 45}, {35, 8},
     },
 };
 
@@ -319,6 +326,16 @@ TEST_F(RoutesGoals, BuildingWitnessIsDefendedFromTheWestStairs) {
 
 TEST_F(RoutesGoals, BuildingWitnessIsLostWhenThePlayerNeverShoots) {
     Expect({48, &map1, {KillAll}, 1, 6000, false}, 2);
+}
+
+// The arms dealer in the second-floor meeting room: in by the back door, the M4
+// in the storeroom, the east hall, the north-east stairs, then the dealer.
+TEST_F(RoutesGoals, BuildingArmsDealerIsHuntedUpTheNorthEastStairs) {
+    EXPECT_TRUE(Expect({42, &map1, {Reach(17), Reach(30), Reach(31), Reach(39), Kill(34)}, 1, 6000}, 1).wonByChain);
+}
+
+TEST_F(RoutesGoals, BuildingArmsDealerIsLostWhenThePlayerNeverShoots) {
+    Expect({42, &map1, {Kill(34)}, 1, 6000, false}, 2);
 }
 
 }  // namespace
