@@ -164,9 +164,7 @@ struct Route {
     std::vector<Goal> goals;
     uint32_t seed;
     int frames;
-    bool shoot = true;
-    float engageRange = 30.0f;
-    float approachRange = 0.0f;
+    bool shoot = true;  // false: the trigger is never pulled
 };
 
 constexpr Goal KillAll{GoalKind::KillAll, 0};
@@ -179,7 +177,7 @@ protected:
     // The result, on the result screen, and back to the list.
     static Outcome Expect(const Route& r, int result) {
         EXPECT_TRUE(StartMission(r.row, "", r.seed));
-        const Plan plan{r.map, r.goals, r.shoot, r.engageRange, r.approachRange};
+        const Plan plan{r.map, r.goals, r.shoot};
         const Outcome o = Play(plan, r.frames);
         EXPECT_EQ(o.result, result) << o.log;
         EXPECT_TRUE(o.resultScreen) << o.log;
