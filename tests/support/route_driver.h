@@ -27,6 +27,8 @@ enum class GoalKind {
     KillType,      // hunt the enemy of this human type
     ReachNode,     // walk to a node
     GrenadeAtFeet, // empty hands, a grenade lying on the table at the node: take it and throw it down
+    PickUp,        // an empty hand (the free slot, else the weapon in hand dropped), walk over the item at the node
+    ShootObject,   // shoot the standing map object at the node until it is gone
 };
 
 struct Goal {
