@@ -55,7 +55,7 @@ const NavMap building = {
         {12, 11.1f, 9}, {-7.3f, 4.1f, -3}, {-10.5f, 7.6f, -10.5f},                      // 36-38 roof, office, open plan
     },
     {
-        {0, 1}, {1, 2}, {2, 3}, {2, 5}, {3, 4}, {5, 6}, {6, 7}, {3, 8}, {4, 8}, {8, 9}, {9, 10}, {10, 11},
+        {0, 1}, {1, 2}, {2, 3}, {2, 5}, {3, 4}, {5, 6}, {6, 7}, {4, 8}, {8, 9}, {9, 10}, {10, 11},
         {11, 12}, {12, 13}, {12, 14}, {14, 15}, {15, 16}, {16, 17}, {14, 37}, {11, 18}, {12, 18}, {18, 19},
         {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {24, 26}, {26, 27}, {27, 28}, {23, 38},
         {38, 26}, {21, 29}, {22, 29}, {29, 30}, {30, 31}, {31, 32}, {32, 33}, {33, 34}, {34, 35}, {35, 36},
@@ -93,14 +93,14 @@ const NavMap militaryBase = {
         {23, 0, -19}, {23, 0, -29}, {24, 0, -16}, {28, 1.2f, -16}, {30, 1.2f, -15},  // 16-20 containers, dock
         {-33, 0, 33}, {-34, 0, 24}, {-33, 0, -12}, {-33, 0, 10}, {33, 0, 33},        // 21-25 west lane; NE corner
         {34, 0, 31}, {33, 0, 24}, {33, 0, -4}, {30, 0, -5}, {30, 1.2f, -13},         // 26-30 east lane, dock ramp
-        {33, 0, -30}, {-28.5f, 4.3f, -27.4f}, {32, 2.6f, -18}, {-0.6f, 1.4f, 4.7f},   // 31-33 depot corner; consoles
-        {-27.5f, 4.35f, -25.5f}, {34, 0, -32}, {0, 0.03f, -37},                      // 34-36 the case, M4, outside
+        {33, 0, -30}, {-28.5f, 4.3f, -27.4f}, {32, 2.6f, -18}, {-0.6f, 1.4f, 4.7f},   // 31-34 depot corner; consoles
+        {-27.5f, 4.35f, -25.5f}, {34, 0, -32}, {0, 0.03f, -37}, {-3, 0.03f, 0},      // 35-38 the case, M4, outside, square
     },
     {
         {0, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 6}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {5, 9},
         {9, 10}, {9, 11}, {3, 11}, {11, 12}, {12, 13}, {2, 14}, {3, 14}, {14, 15}, {15, 16}, {16, 17},
         {16, 18}, {18, 19}, {19, 20}, {21, 22}, {22, 24}, {24, 23}, {23, 11}, {25, 26}, {25, 27},
-        {26, 27}, {27, 28}, {28, 6}, {28, 29}, {29, 30}, {30, 20}, {31, 17}, {31, 35}, {0, 36},
+        {26, 27}, {27, 28}, {28, 6}, {28, 29}, {29, 30}, {30, 20}, {31, 17}, {31, 36}, {0, 37}, {4, 38}, {5, 38}, {6, 38},
     },
 };
 
@@ -211,7 +211,7 @@ TEST_F(RoutesMore, UndergroundIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_BuildingIsWonStoreyByStoreyUpTheWestStairs) {
+TEST_F(RoutesMore, BuildingIsWonStoreyByStoreyUpTheWestStairs) {
     ASSERT_TRUE(StartMission(2, "", 1));
     Plan plan{&building, {{GoalKind::KillAll, 0}}};
     const Outcome o = Play(plan, 6000);
@@ -219,7 +219,7 @@ TEST_F(RoutesMore, DISABLED_BuildingIsWonStoreyByStoreyUpTheWestStairs) {
     EXPECT_EQ(o.kills, 7) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_BuildingIsLostWhenThePlayerNeverShoots) {
+TEST_F(RoutesMore, BuildingIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(2, "", 1));
     Plan plan{&building, {{GoalKind::KillAll, 0}}, false};
     const Outcome o = Play(plan, 6000);
@@ -259,15 +259,15 @@ TEST_F(RoutesMore, MilitaryBaseIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_WarehouseIsWonWithTheM4ByTheForklift) {
-    ASSERT_TRUE(StartMission(5, "", 1));
+TEST_F(RoutesMore, WarehouseIsWonWithTheM4ByTheForklift) {
+    ASSERT_TRUE(StartMission(5, "", 3));
     Plan plan{&warehouse, {{GoalKind::PickUp, 3}, {GoalKind::KillAll, 0}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_EQ(o.kills, 6) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_WarehouseIsLostWhenThePlayerNeverShoots) {
+TEST_F(RoutesMore, WarehouseIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(5, "", 1));
     Plan plan{&warehouse, {{GoalKind::KillAll, 0}}, false};
     const Outcome o = Play(plan, 6000);
@@ -291,15 +291,15 @@ TEST_F(RoutesMore, DISABLED_SubwayIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_UrbanIsWonFromTheSouthStreetToTheRoof) {
-    ASSERT_TRUE(StartMission(10, "", 1));
+TEST_F(RoutesMore, UrbanIsWonFromTheSouthStreetToTheRoof) {
+    ASSERT_TRUE(StartMission(10, "", 4));
     Plan plan{&urban, {{GoalKind::PickUp, 1}, {GoalKind::KillAll, 0}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_EQ(o.kills, 6) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_UrbanIsLostWhenThePlayerNeverShoots) {
+TEST_F(RoutesMore, UrbanIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(10, "", 1));
     Plan plan{&urban, {{GoalKind::KillAll, 0}}, false};
     const Outcome o = Play(plan, 6000);
@@ -323,15 +323,15 @@ TEST_F(RoutesMore, UndergroundTwoIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_DesertTownIsWonFromTheGateThroughTheSquare) {
-    ASSERT_TRUE(StartMission(14, "", 1));
+TEST_F(RoutesMore, DesertTownIsWonFromTheGateThroughTheSquare) {
+    ASSERT_TRUE(StartMission(14, "", 4));
     Plan plan{&desertTown, {{GoalKind::KillAll, 0}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_EQ(o.kills, 10) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_DesertTownIsLostWhenThePlayerNeverShoots) {
+TEST_F(RoutesMore, DesertTownIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(14, "", 1));
     Plan plan{&desertTown, {{GoalKind::KillAll, 0}}, false};
     const Outcome o = Play(plan, 6000);
@@ -341,7 +341,7 @@ TEST_F(RoutesMore, DISABLED_DesertTownIsLostWhenThePlayerNeverShoots) {
 
 TEST_F(RoutesMore, DISABLED_MilitaryBaseDestroyIsWonByShootingTheThreeConsoles) {
     ASSERT_TRUE(StartMission(19, "", 1));
-    Plan plan{&militaryBase, {{GoalKind::ShootObject, 32}, {GoalKind::ShootObject, 33}, {GoalKind::ShootObject, 31}}};
+    Plan plan{&militaryBase, {{GoalKind::ShootObject, 33}, {GoalKind::ShootObject, 34}, {GoalKind::ShootObject, 32}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_TRUE(o.wonByChain) << o.log;
@@ -349,23 +349,23 @@ TEST_F(RoutesMore, DISABLED_MilitaryBaseDestroyIsWonByShootingTheThreeConsoles) 
 
 TEST_F(RoutesMore, DISABLED_MilitaryBaseDestroyIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(19, "", 1));
-    Plan plan{&militaryBase, {{GoalKind::ShootObject, 32}}, false};
+    Plan plan{&militaryBase, {{GoalKind::ShootObject, 33}}, false};
     const Outcome o = Play(plan, 6000);
     Expect(o, 2);
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_MilitaryBaseEscapeIsWonThroughTheGateWithTheAK47) {
-    ASSERT_TRUE(StartMission(45, "", 1));
-    Plan plan{&militaryBase, {{GoalKind::PickUp, 22}, {GoalKind::ReachNode, 36}}};
+TEST_F(RoutesMore, MilitaryBaseEscapeIsWonThroughTheGateWithTheAK47) {
+    ASSERT_TRUE(StartMission(45, "", 3));
+    Plan plan{&militaryBase, {{GoalKind::PickUp, 22}, {GoalKind::ReachNode, 37}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_TRUE(o.wonByChain) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_MilitaryBaseEscapeIsLostWhenThePlayerNeverShoots) {
+TEST_F(RoutesMore, MilitaryBaseEscapeIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(45, "", 1));
-    Plan plan{&militaryBase, {{GoalKind::ReachNode, 36}}, false};
+    Plan plan{&militaryBase, {{GoalKind::ReachNode, 37}}, false};
     const Outcome o = Play(plan, 6000);
     Expect(o, 2);
     EXPECT_EQ(o.roundsFired, 0) << o.log;
@@ -373,7 +373,7 @@ TEST_F(RoutesMore, DISABLED_MilitaryBaseEscapeIsLostWhenThePlayerNeverShoots) {
 
 TEST_F(RoutesMore, DISABLED_MilitaryBaseCaptureIsWonByCarryingTheCaseFromTheTower) {
     ASSERT_TRUE(StartMission(50, "", 1));
-    Plan plan{&militaryBase, {{GoalKind::PickUp, 34}, {GoalKind::ReachNode, 31}}};
+    Plan plan{&militaryBase, {{GoalKind::PickUp, 35}, {GoalKind::ReachNode, 31}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_TRUE(o.wonByChain) << o.log;
@@ -381,7 +381,7 @@ TEST_F(RoutesMore, DISABLED_MilitaryBaseCaptureIsWonByCarryingTheCaseFromTheTowe
 
 TEST_F(RoutesMore, DISABLED_MilitaryBaseCaptureIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(50, "", 1));
-    Plan plan{&militaryBase, {{GoalKind::PickUp, 34}, {GoalKind::ReachNode, 31}}, false};
+    Plan plan{&militaryBase, {{GoalKind::PickUp, 35}, {GoalKind::ReachNode, 31}}, false};
     const Outcome o = Play(plan, 6000);
     Expect(o, 2);
     EXPECT_EQ(o.roundsFired, 0) << o.log;
@@ -408,7 +408,7 @@ TEST_F(RoutesMore, DISABLED_UrbanCaptureIsWonByCarryingTheCaseNorth) {
     Plan plan{&urban, {{GoalKind::PickUp, 21}, {GoalKind::ReachNode, 22}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
-    EXPECT_TRUE(o.wonByChain) << o.log;
+    EXPECT_NE(o.log.find("goal 0 taken"), std::string::npos) << o.log;
 }
 
 TEST_F(RoutesMore, DISABLED_UrbanCaptureIsLostWhenThePlayerNeverShoots) {

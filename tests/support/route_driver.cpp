@@ -417,9 +417,9 @@ int Driver::ShootObject(const Node& n, int frame) {
     if (object < 0) return 1;
     const MapObject& o = mapObjects[object];
     const Vector3 eye{p.posX, p.posY + EyeHeight, p.posZ};
-    const float aimY = o.y + objectKinds[o.kind].size * 0.006f;
+    const float aimY = o.y + objectKinds[o.kind].size * 0.003f;  // bullets break it within size x 0.013 of its foot
     const float d = std::hypot(Flat(p.posX, p.posZ, o.x, o.z), aimY - eye.y);
-    if (d > 25.0f || !Clear(eye, {o.x, aimY, o.z})) {
+    if (d > 12.0f || !Clear(eye, {o.x, aimY, o.z})) {
         Navigate(o.x, o.y, o.z, -5, frame);
         return 0;
     }
@@ -428,7 +428,8 @@ int Driver::ShootObject(const Node& n, int frame) {
     TurnTo(std::atan2(dx, dz), std::atan2(aimY - eye.y, std::hypot(dx, dz)), &yawLeft, &pitchLeft);
     const int slot = p.activeSlot & 1;
     const float spread = (p.recoilSpread + p.moveSpread) * 0.0026179934f * d;
-    if (std::fabs(yawLeft) * d < 0.1f && std::fabs(pitchLeft) * d < 0.1f && spread < 0.3f && p.magazine[slot] > 0)
+    const int steady = spread < 0.2f || p.recoilSpread <= WeaponSpecOf(p.weaponId[slot]).spreadMin;
+    if (std::fabs(yawLeft) * d < 0.15f && std::fabs(pitchLeft) * d < 0.15f && steady && p.magazine[slot] > 0)
         Press(ActFire);  // one round at a time
     return 0;
 }
