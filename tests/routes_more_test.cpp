@@ -71,13 +71,13 @@ const NavMap snowBase = {
         {-6, 0, -26}, {10, 0, -16}, {10, 0, -26}, {-14, 0, -29},                    // 10-13 behind the fence
         {-22, 2.5f, -29}, {-27, 2.5f, -28.5f}, {0, 0, 2}, {10, 0, 2}, {10, 0, -10}, // 14-18 terrace, field
         {18, 0, 4}, {18, 0, 12}, {11.8f, 0, 13}, {11.8f, 2.7f, 23}, {18, 2.7f, 23}, // 19-23 hangar, stairs, catwalk
-        {4, 0, 12}, {28, 0, -28}, {22, 2.7f, 23.5f}, {20, 0, -10},                  // 24-27 hut 3, SE corner, pilot
+        {4, 0, 12}, {28, 0, -28}, {22, 2.7f, 23.5f}, {20, 0, -10}, {29, 0, -26},   // 24-28 hut 3, SE corner, pilot, M4
     },
     {
         {0, 1}, {1, 2}, {2, 5}, {1, 5}, {2, 3}, {3, 4}, {4, 7}, {3, 6}, {5, 6}, {6, 7}, {7, 8}, {8, 9},
         {9, 10}, {9, 11}, {10, 12}, {11, 12}, {10, 13}, {13, 14}, {14, 15}, {6, 16}, {16, 17}, {17, 18},
         {18, 8}, {17, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {5, 24}, {24, 17}, {24, 16},
-        {25, 27}, {27, 19}, {27, 18}, {23, 26},
+        {25, 27}, {27, 19}, {27, 18}, {23, 26}, {25, 28}, {28, 27},
     },
 };
 
@@ -275,15 +275,15 @@ TEST_F(RoutesMore, WarehouseIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_SubwayIsWonFromTheTicketHallToTheTrain) {
-    ASSERT_TRUE(StartMission(7, "", 1));
+TEST_F(RoutesMore, SubwayIsWonFromTheTicketHallToTheTrain) {
+    ASSERT_TRUE(StartMission(7, "", 10));
     Plan plan{&subway, {{GoalKind::KillAll, 0}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_EQ(o.kills, 8) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_SubwayIsLostWhenThePlayerNeverShoots) {
+TEST_F(RoutesMore, SubwayIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(7, "", 1));
     Plan plan{&subway, {{GoalKind::KillAll, 0}}, false};
     const Outcome o = Play(plan, 6000);
@@ -389,7 +389,8 @@ TEST_F(RoutesMore, DISABLED_MilitaryBaseCaptureIsLostWhenThePlayerNeverShoots) {
 
 TEST_F(RoutesMore, DISABLED_SnowBaseReleaseIsWonByLeadingThePilotBack) {
     ASSERT_TRUE(StartMission(22, "", 1));
-    Plan plan{&snowBase, {{GoalKind::ReachNode, 26}, {GoalKind::ReachNode, 25}}};
+    Plan plan{&snowBase, {{GoalKind::PickUp, 28}, {GoalKind::KillType, 28}, {GoalKind::ReachNode, 26}, {GoalKind::ReachNode, 25}}};
+    plan.spareUnarmed = true;
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_TRUE(o.wonByChain) << o.log;

@@ -92,7 +92,11 @@ private:
     }
 
     const Human& Player() const { return humans[playerIndex]; }
-    static int Enemy(const Human& p, const Human& h) { return HumanAlive(h) && h.team != p.team; }
+    int Enemy(const Human& p, const Human& h) const {
+        const int unarmed = ValidWeaponId(h.weaponId[0]) == WeaponNone && ValidWeaponId(h.weaponId[1]) == WeaponNone &&
+                            HumanKindOf(h) != KindMelee;
+        return HumanAlive(h) && h.team != p.team && !(plan_.spareUnarmed && unarmed);
+    }
     int VisibleHeight(int target, float* height) const;
     int NearestVisibleEnemy(float range) const;
     int GoalTarget();

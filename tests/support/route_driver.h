@@ -42,6 +42,7 @@ struct Plan {
     bool shoot = true;          // false: the trigger is never pulled
     float engageRange = 30.0f;  // enemies in sight nearer than this are shot
     float approachRange = 0.0f; // a hunted enemy in sight is walked up to this near
+    bool spareUnarmed = false;  // an enemy with no weapon at all (a captive) is never shot or hunted
 };
 
 struct Outcome {
