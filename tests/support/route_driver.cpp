@@ -226,7 +226,10 @@ void Driver::WeaponUpkeep() {
     // Hands stay empty for a grenade to be taken up.
     int grenadePlan = 0;
     for (const Goal& g : plan_.goals) grenadePlan |= g.kind == GoalKind::GrenadeAtFeet;
-    grenadePlan |= Current() == GoalKind::PickUp;
+    if (Current() == GoalKind::PickUp) {
+        const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
+        grenadePlan |= Flat(p.posX, p.posZ, n.x, n.z) < 3.0f;
+    }
     if (WeaponInHand(p) == WeaponNone && ValidWeaponId(p.weaponId[other]) != WeaponNone && !grenadePlan) {
         Press(ActChangeWeapon);
         return;
@@ -389,28 +392,26 @@ int Driver::PickUp(const Node& n, int frame) {
     if (p.state != Active) return 0;
     const int slot = p.activeSlot & 1, other = 1 - slot;
     const float d = Flat(p.posX, p.posZ, weaponItems[item].x, weaponItems[item].z);
+    if (d >= 3.0f) {  // hands are emptied only beside the item: the weapon serves on the way
+        Navigate(n.x, n.y, n.z, -4, frame);
+        return 0;
+    }
     if (WeaponInHand(p) != WeaponNone) {
         const int keepInHand = WeaponSpecOf(p.weaponId[slot]).armMesh == 8 &&
                                WeaponSpecOf(p.weaponId[other]).armMesh != 8;  // the rifle stays, the pistol goes
         if (ValidWeaponId(p.weaponId[other]) == WeaponNone || keepInHand) {
             Press(ActChangeWeapon);
-        } else if (d < 3.0f) {
+        } else {
             float yawLeft, pitchLeft;
             TurnTo(std::atan2(p.posX - n.x, p.posZ - n.z), 0.0f, &yawLeft, &pitchLeft);
             if (std::fabs(yawLeft) < 0.1f) Press(ActDrop);
-        } else {
-            Navigate(n.x, n.y, n.z, -4, frame);
         }
         return 0;
     }
-    if (d < 3.0f) {
-        float yawLeft, pitchLeft;
-        TurnTo(std::atan2(weaponItems[item].x - p.posX, weaponItems[item].z - p.posZ), 0.0f, &yawLeft, &pitchLeft);
-        if (std::fabs(yawLeft) < 0.3f) Hold(ActForward);
-        if (d < 1.2f && weaponItems[item].y > p.posY + 0.5f) Press(ActJump);
-    } else {
-        Navigate(n.x, n.y, n.z, -4, frame);
-    }
+    float yawLeft, pitchLeft;
+    TurnTo(std::atan2(weaponItems[item].x - p.posX, weaponItems[item].z - p.posZ), 0.0f, &yawLeft, &pitchLeft);
+    if (std::fabs(yawLeft) < 0.3f) Hold(ActForward);
+    if (d < 1.2f && weaponItems[item].y > p.posY + 0.5f) Press(ActJump);
     return 0;
 }
 
