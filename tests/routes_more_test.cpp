@@ -389,16 +389,20 @@ TEST_F(RoutesMore, MilitaryBaseCaptureIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_SnowBaseReleaseIsWonByLeadingThePilotBack) {
+TEST_F(RoutesMore, SnowBaseReleaseIsWonByLeadingThePilotBack) {
     ASSERT_TRUE(StartMission(22, "", 1));
-    Plan plan{&snowBase, {{GoalKind::PickUp, 28}, {GoalKind::KillType, 28}, {GoalKind::ReachNode, 26}, {GoalKind::ReachNode, 25}}};
+    // The M4 by the start, the grenadier at the mast, up to the pilot (never
+    // shot: he is unarmed) and back with him following.
+    Plan plan{&snowBase,
+              {{GoalKind::PickUp, 28}, {GoalKind::KillType, 28}, {GoalKind::ReachNode, 26}, {GoalKind::ReachNode, 25}},
+              true, 40.0f};
     plan.spareUnarmed = true;
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_TRUE(o.wonByChain) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_SnowBaseReleaseIsLostWhenThePlayerNeverShoots) {
+TEST_F(RoutesMore, SnowBaseReleaseIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(22, "", 1));
     Plan plan{&snowBase, {{GoalKind::ReachNode, 26}, {GoalKind::ReachNode, 25}}, false};
     const Outcome o = Play(plan, 6000);
