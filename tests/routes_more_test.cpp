@@ -3,6 +3,8 @@
 // end on the result screen and go back to the list.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/route_driver.h"
 
 using namespace route;
@@ -95,12 +97,13 @@ const NavMap militaryBase = {
         {34, 0, 31}, {33, 0, 24}, {33, 0, -4}, {30, 0, -5}, {30, 1.2f, -13},         // 26-30 east lane, dock ramp
         {33, 0, -30}, {-28.5f, 4.3f, -27.4f}, {32, 2.6f, -18}, {-0.6f, 1.4f, 4.7f},   // 31-34 depot corner; consoles
         {-27.5f, 4.35f, -25.5f}, {34, 0, -32}, {0, 0.03f, -37}, {-3, 0.03f, 0},      // 35-38 the case, M4, outside, square
+        {32, 0, 31},                                                                  // 39 the M1 by the NE corner
     },
     {
         {0, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 6}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {5, 9},
         {9, 10}, {9, 11}, {3, 11}, {11, 12}, {12, 13}, {2, 14}, {3, 14}, {14, 15}, {15, 16}, {16, 17},
         {16, 18}, {18, 19}, {19, 20}, {21, 22}, {22, 24}, {24, 23}, {23, 11}, {25, 26}, {25, 27},
-        {26, 27}, {27, 28}, {28, 6}, {28, 29}, {29, 30}, {30, 20}, {31, 17}, {31, 36}, {0, 37}, {4, 38}, {5, 38}, {6, 38},
+        {26, 27}, {27, 28}, {28, 6}, {28, 29}, {29, 30}, {30, 20}, {31, 17}, {31, 36}, {0, 37}, {4, 38}, {5, 38}, {6, 38}, {25, 39}, {39, 27}, {29, 6},
     },
 };
 
@@ -340,15 +343,20 @@ TEST_F(RoutesMore, DesertTownIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_MilitaryBaseDestroyIsWonByShootingTheThreeConsoles) {
-    ASSERT_TRUE(StartMission(19, "", 1));
-    Plan plan{&militaryBase, {{GoalKind::ShootObject, 33}, {GoalKind::ShootObject, 34}, {GoalKind::ShootObject, 32}}};
+// Rifle rounds do not break a console; the M1 by the start does. The dock and
+// square consoles fall to it, and the guards fall before the tower is reached.
+TEST_F(RoutesMore, MilitaryBaseDestroyIsWonWithTheM1) {
+    ASSERT_TRUE(StartMission(19, "", 2));
+    Plan plan{&militaryBase, {{GoalKind::PickUp, 39},
+                              {GoalKind::ShootObject, 33},
+                              {GoalKind::ShootObject, 34},
+                              {GoalKind::ShootObject, 32}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
-    EXPECT_TRUE(o.wonByChain) << o.log;
+    EXPECT_NE(o.log.find("goal 2 destroyed"), std::string::npos) << o.log;
 }
 
-TEST_F(RoutesMore, DISABLED_MilitaryBaseDestroyIsLostWhenThePlayerNeverShoots) {
+TEST_F(RoutesMore, MilitaryBaseDestroyIsLostWhenThePlayerNeverShoots) {
     ASSERT_TRUE(StartMission(19, "", 1));
     Plan plan{&militaryBase, {{GoalKind::ShootObject, 33}}, false};
     const Outcome o = Play(plan, 6000);

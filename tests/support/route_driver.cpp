@@ -428,10 +428,16 @@ int Driver::ShootObject(const Node& n, int frame) {
         Navigate(o.x, o.y, o.z, -5, frame);
         return 0;
     }
+    // Only a heavy round breaks an object: the other weapon if it is the heavier.
+    const int slot = p.activeSlot & 1;
+    if (p.state == Active && WeaponSpecOf(p.weaponId[1 - slot]).power > WeaponSpecOf(p.weaponId[slot]).power &&
+        p.magazine[1 - slot] + p.reserve[1 - slot] > 0) {
+        Press(ActChangeWeapon);
+        return 0;
+    }
     const float dx = o.x - p.posX, dz = o.z - p.posZ;
     float yawLeft, pitchLeft;
     TurnTo(std::atan2(dx, dz), std::atan2(aimY - eye.y, std::hypot(dx, dz)), &yawLeft, &pitchLeft);
-    const int slot = p.activeSlot & 1;
     const float spread = (p.recoilSpread + p.moveSpread) * 0.0026179934f * d;
     const int steady = spread < 0.2f || p.recoilSpread <= WeaponSpecOf(p.weaponId[slot]).spreadMin;
     if (std::fabs(yawLeft) * d < 0.15f && std::fabs(pitchLeft) * d < 0.15f && steady && p.magazine[slot] > 0)
