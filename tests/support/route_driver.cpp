@@ -440,7 +440,8 @@ int Driver::ShootObject(const Node& n, int frame) {
     TurnTo(std::atan2(dx, dz), std::atan2(aimY - eye.y, std::hypot(dx, dz)), &yawLeft, &pitchLeft);
     const float spread = (p.recoilSpread + p.moveSpread) * 0.0026179934f * d;
     const int steady = spread < 0.2f || p.recoilSpread <= WeaponSpecOf(p.weaponId[slot]).spreadMin;
-    if (std::fabs(yawLeft) * d < 0.15f && std::fabs(pitchLeft) * d < 0.15f && steady && p.magazine[slot] > 0)
+    if (plan_.shoot && std::fabs(yawLeft) * d < 0.15f && std::fabs(pitchLeft) * d < 0.15f && steady &&
+        p.magazine[slot] > 0)
         Press(ActFire);  // one round at a time
     return 0;
 }
@@ -502,12 +503,12 @@ void Driver::Frame(int frame) {
     const int seen = NearestVisibleEnemy(plan_.engageRange);
     if (goal_ < plan_.goals.size() && plan_.goals[goal_].kind == GoalKind::GrenadeAtFeet) {
         GrenadeAtFeet(plan_.map->nodes[plan_.goals[goal_].value]);
-    } else if (Current() == GoalKind::PickUp && (seen < 0 || WeaponInHand(p) == WeaponNone)) {
+    } else if (Current() == GoalKind::PickUp && (seen < 0 || !plan_.shoot || WeaponInHand(p) == WeaponNone)) {
         if (PickUp(plan_.map->nodes[plan_.goals[goal_].value], frame)) {
             log += "goal " + std::to_string(goal_) + " taken\n";
             goal_++;
         }
-    } else if (Current() == GoalKind::ShootObject && seen < 0) {
+    } else if (Current() == GoalKind::ShootObject && (seen < 0 || !plan_.shoot)) {
         if (ShootObject(plan_.map->nodes[plan_.goals[goal_].value], frame)) {
             log += "goal " + std::to_string(goal_) + " destroyed\n";
             goal_++;
