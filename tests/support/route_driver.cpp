@@ -57,6 +57,7 @@ enum Action : int {
     ActStepRight = 7,
     ActJump = 9,
     ActReload = 10,
+    ActDrop = 11,
     ActChangeWeapon = 14,
     ActFire = 17,
 };
@@ -83,9 +84,19 @@ private:
     int want_[256] = {};
     int mouseX_ = 0, mouseY_ = 0;
     int grenadeStage_ = 0;
+    int skipLoose_ = 0;  // walks only between nodes on the graph
+    int Linked(int node) const {
+        for (const auto& [a, b] : plan_.map->edges)
+            if (a == node || b == node) return 1;
+        return 0;
+    }
 
     const Human& Player() const { return humans[playerIndex]; }
-    static int Enemy(const Human& p, const Human& h) { return HumanAlive(h) && h.team != p.team; }
+    int Enemy(const Human& p, const Human& h) const {
+        const int unarmed = ValidWeaponId(h.weaponId[0]) == WeaponNone && ValidWeaponId(h.weaponId[1]) == WeaponNone &&
+                            HumanKindOf(h) != KindMelee;
+        return HumanAlive(h) && h.team != p.team && !(plan_.spareUnarmed && unarmed);
+    }
     int VisibleHeight(int target, float* height) const;
     int NearestVisibleEnemy(float range) const;
     int GoalTarget();
@@ -100,6 +111,9 @@ private:
     int GoalNode(float gx, float gy, float gz) const;
     void PlanPath(int from, int to);
     void GrenadeAtFeet(const Node& n);
+    int PickUp(const Node& n, int frame);
+    int ShootObject(const Node& n, int frame);
+    GoalKind Current() const { return goal_ < plan_.goals.size() ? plan_.goals[goal_].kind : GoalKind::KillAll; }
     void Unstick(int frame);
     void Trace(int frame, int target, int seen) const;
     void Apply();
@@ -144,7 +158,9 @@ int Driver::GoalTarget() {
     const Human& p = Player();
     while (goal_ < plan_.goals.size()) {
         const Goal& g = plan_.goals[goal_];
-        if (g.kind == GoalKind::ReachNode || g.kind == GoalKind::GrenadeAtFeet) return -2;
+        if (g.kind == GoalKind::ReachNode || g.kind == GoalKind::GrenadeAtFeet || g.kind == GoalKind::PickUp ||
+            g.kind == GoalKind::ShootObject)
+            return -2;
         int best = -1;
         float bestDistance = 1e9f;
         for (int i = 0; i < HumanCount; i++) {
@@ -210,6 +226,10 @@ void Driver::WeaponUpkeep() {
     // Hands stay empty for a grenade to be taken up.
     int grenadePlan = 0;
     for (const Goal& g : plan_.goals) grenadePlan |= g.kind == GoalKind::GrenadeAtFeet;
+    if (Current() == GoalKind::PickUp) {
+        const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
+        grenadePlan |= Flat(p.posX, p.posZ, n.x, n.z) < 3.0f;
+    }
     if (WeaponInHand(p) == WeaponNone && ValidWeaponId(p.weaponId[other]) != WeaponNone && !grenadePlan) {
         Press(ActChangeWeapon);
         return;
@@ -228,7 +248,7 @@ int Driver::NearestNode(float x, float y, float z, int needSight) const {
     for (size_t i = 0; i < plan_.map->nodes.size(); i++) {
         const Node& n = plan_.map->nodes[i];
         const float d = std::hypot(Flat(x, z, n.x, n.z), (y - n.y) * 2.0f);
-        if (d >= bestDistance) continue;
+        if (d >= bestDistance || (skipLoose_ && !Linked(static_cast<int>(i)))) continue;
         if (needSight && !Walkable(x, y, z, n)) continue;
         best = static_cast<int>(i);
         bestDistance = d;
@@ -275,6 +295,7 @@ int Driver::GoalNode(float gx, float gy, float gz) const {
     const auto& nodes = plan_.map->nodes;
     for (size_t i = 0; i < nodes.size(); i++) {
         const Node& n = nodes[i];
+        if (skipLoose_ && !Linked(static_cast<int>(i))) continue;
         const float d = Flat(n.x, n.z, gx, gz) + std::fabs(n.y - gy);
         if (d < bestDistance && Clear({n.x, n.y + EyeHeight, n.z}, {gx, gy + 1.4f, gz})) {
             best = static_cast<int>(i);
@@ -343,6 +364,88 @@ void Driver::GrenadeAtFeet(const Node& n) {
     if (d < 1.6f && p.posY < n.y) Press(ActJump);
 }
 
+// The item lying at the node, or -1 once it is taken.
+int ItemAt(const Node& n) {
+    for (int i = 0; i < WeaponItemCount; i++) {
+        const WeaponItem& item = weaponItems[i];
+        if (item.weapon != WeaponNone && Flat(item.x, item.z, n.x, n.z) < 1.0f && std::fabs(item.y - n.y) < 2.0f)
+            return i;
+    }
+    return -1;
+}
+
+// The map object standing at the node, or -1 once it is gone.
+int ObjectAt(const Node& n) {
+    for (int i = 0; i < MapObjectCount; i++) {
+        const MapObject& o = mapObjects[i];
+        if (o.durability > 0 && Flat(o.x, o.z, n.x, n.z) < 1.0f && std::fabs(o.y - n.y) < 1.0f) return i;
+    }
+    return -1;
+}
+
+// Empty the hand in use: the free slot if there is one, else drop what is in
+// hand looking away from the item; then step onto the item. 1 once it is taken.
+int Driver::PickUp(const Node& n, int frame) {
+    const Human& p = Player();
+    const int item = ItemAt(n);
+    if (item < 0) return 1;
+    if (p.state != Active) return 0;
+    const int slot = p.activeSlot & 1, other = 1 - slot;
+    const float d = Flat(p.posX, p.posZ, weaponItems[item].x, weaponItems[item].z);
+    if (d >= 3.0f) {  // hands are emptied only beside the item: the weapon serves on the way
+        Navigate(n.x, n.y, n.z, -4, frame);
+        return 0;
+    }
+    if (WeaponInHand(p) != WeaponNone) {
+        const int keepInHand = WeaponSpecOf(p.weaponId[slot]).armMesh == 8 &&
+                               WeaponSpecOf(p.weaponId[other]).armMesh != 8;  // the rifle stays, the pistol goes
+        if (ValidWeaponId(p.weaponId[other]) == WeaponNone || keepInHand) {
+            Press(ActChangeWeapon);
+        } else {
+            float yawLeft, pitchLeft;
+            TurnTo(std::atan2(p.posX - n.x, p.posZ - n.z), 0.0f, &yawLeft, &pitchLeft);
+            if (std::fabs(yawLeft) < 0.1f) Press(ActDrop);
+        }
+        return 0;
+    }
+    float yawLeft, pitchLeft;
+    TurnTo(std::atan2(weaponItems[item].x - p.posX, weaponItems[item].z - p.posZ), 0.0f, &yawLeft, &pitchLeft);
+    if (std::fabs(yawLeft) < 0.3f) Hold(ActForward);
+    if (d < 1.2f && weaponItems[item].y > p.posY + 0.5f) Press(ActJump);
+    return 0;
+}
+
+// Walk until the object is in sight and near, then shoot it. 1 once it is gone.
+int Driver::ShootObject(const Node& n, int frame) {
+    const Human& p = Player();
+    const int object = ObjectAt(n);
+    if (object < 0) return 1;
+    const MapObject& o = mapObjects[object];
+    const Vector3 eye{p.posX, p.posY + EyeHeight, p.posZ};
+    const float aimY = o.y + objectKinds[o.kind].size * 0.003f;  // bullets break it within size x 0.013 of its foot
+    const float d = std::hypot(Flat(p.posX, p.posZ, o.x, o.z), aimY - eye.y);
+    if (d > 12.0f || !Clear(eye, {o.x, aimY, o.z})) {
+        Navigate(o.x, o.y, o.z, -5, frame);
+        return 0;
+    }
+    // Only a heavy round breaks an object: the other weapon if it is the heavier.
+    const int slot = p.activeSlot & 1;
+    if (p.state == Active && WeaponSpecOf(p.weaponId[1 - slot]).power > WeaponSpecOf(p.weaponId[slot]).power &&
+        p.magazine[1 - slot] + p.reserve[1 - slot] > 0) {
+        Press(ActChangeWeapon);
+        return 0;
+    }
+    const float dx = o.x - p.posX, dz = o.z - p.posZ;
+    float yawLeft, pitchLeft;
+    TurnTo(std::atan2(dx, dz), std::atan2(aimY - eye.y, std::hypot(dx, dz)), &yawLeft, &pitchLeft);
+    const float spread = (p.recoilSpread + p.moveSpread) * 0.0026179934f * d;
+    const int steady = spread < 0.2f || p.recoilSpread <= WeaponSpecOf(p.weaponId[slot]).spreadMin;
+    if (plan_.shoot && std::fabs(yawLeft) * d < 0.15f && std::fabs(pitchLeft) * d < 0.15f && steady &&
+        p.magazine[slot] > 0)
+        Press(ActFire);  // one round at a time
+    return 0;
+}
+
 // With ROUTE_TRACE set, a line every 30 frames on standard error: for writing routes.
 void Driver::Trace(int frame, int target, int seen) const {
     if (std::getenv("ROUTE_TRACE") == nullptr || frame % 30 != 0) return;
@@ -392,11 +495,24 @@ void Driver::Frame(int frame) {
         return;
     }
     const Human& p = Player();
+    // Items and objects are marked by nodes off the graph: no walk starts or ends there.
+    skipLoose_ = 0;
+    for (const Goal& g : plan_.goals) skipLoose_ |= g.kind == GoalKind::PickUp || g.kind == GoalKind::ShootObject;
     WeaponUpkeep();
     const int target = GoalTarget();
     const int seen = NearestVisibleEnemy(plan_.engageRange);
     if (goal_ < plan_.goals.size() && plan_.goals[goal_].kind == GoalKind::GrenadeAtFeet) {
         GrenadeAtFeet(plan_.map->nodes[plan_.goals[goal_].value]);
+    } else if (Current() == GoalKind::PickUp && (seen < 0 || !plan_.shoot || WeaponInHand(p) == WeaponNone)) {
+        if (PickUp(plan_.map->nodes[plan_.goals[goal_].value], frame)) {
+            log += "goal " + std::to_string(goal_) + " taken\n";
+            goal_++;
+        }
+    } else if (Current() == GoalKind::ShootObject && (seen < 0 || !plan_.shoot)) {
+        if (ShootObject(plan_.map->nodes[plan_.goals[goal_].value], frame)) {
+            log += "goal " + std::to_string(goal_) + " destroyed\n";
+            goal_++;
+        }
     } else if (seen >= 0 && plan_.shoot) {
         ShootAt(seen);
     } else if (target >= 0) {
@@ -408,7 +524,7 @@ void Driver::Frame(int frame) {
             ShootAt(target);
         else
             Navigate(t.posX, t.posY, t.posZ, target, frame);
-    } else if (target == -2) {
+    } else if (target == -2 && (Current() == GoalKind::ReachNode || Current() == GoalKind::GrenadeAtFeet)) {
         const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
         Navigate(n.x, n.y, n.z, -3, frame);
         if (Flat(p.posX, p.posZ, n.x, n.z) < 0.7f) goal_++;

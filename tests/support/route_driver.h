@@ -27,6 +27,8 @@ enum class GoalKind {
     KillType,      // hunt the enemy of this human type
     ReachNode,     // walk to a node
     GrenadeAtFeet, // empty hands, a grenade lying on the table at the node: take it and throw it down
+    PickUp,        // an empty hand (the free slot, else the weapon in hand dropped), walk over the item at the node
+    ShootObject,   // shoot the standing map object at the node until it is gone
 };
 
 struct Goal {
@@ -40,6 +42,7 @@ struct Plan {
     bool shoot = true;          // false: the trigger is never pulled
     float engageRange = 30.0f;  // enemies in sight nearer than this are shot
     float approachRange = 0.0f; // a hunted enemy in sight is walked up to this near
+    bool spareUnarmed = false;  // an enemy with no weapon at all (a captive) is never shot or hunted
 };
 
 struct Outcome {
