@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/route_checks.h"
 #include "support/route_driver.h"
 
 using namespace route;
@@ -171,9 +172,8 @@ constexpr Goal KillAll{GoalKind::KillAll, 0};
 constexpr Goal Reach(int node) { return {GoalKind::ReachNode, node}; }
 constexpr Goal Kill(int type) { return {GoalKind::KillType, type}; }
 
-class RoutesGoals : public ::testing::Test {
+class RoutesGoals : public RouteSuite {
 protected:
-    static void SetUpTestSuite() { StartGame(); }
     // The result, on the result screen, and back to the list.
     static Outcome Expect(const Route& r, int result) {
         EXPECT_TRUE(StartMission(r.row, "", r.seed));

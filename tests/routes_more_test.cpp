@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/route_checks.h"
 #include "support/route_driver.h"
 
 using namespace route;
@@ -186,18 +187,7 @@ const NavMap desertTown = {
     },
 };
 
-class RoutesMore : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { StartGame(); }
-    // The result, then the result screen with the mission's counters, then the list.
-    static void Expect(const Outcome& o, int result) {
-        EXPECT_EQ(o.result, result) << o.log;
-        EXPECT_TRUE(o.resultScreen) << o.log;
-        EXPECT_TRUE(o.backToList) << o.log;
-        EXPECT_EQ(o.missionFrames, o.resultFrame) << "the clock stops with the result\n" << o.log;
-        EXPECT_GE(o.roundsFired, o.hitsOnTarget) << o.log;
-    }
-};
+class RoutesMore : public RouteSuite {};
 
 TEST_F(RoutesMore, UndergroundIsWonByTakingTheZombiesAtTheDoorways) {
     ASSERT_TRUE(StartMission(1, "", 1));

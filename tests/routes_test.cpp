@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/route_checks.h"
 #include "support/route_driver.h"
 #include "support/run_program.h"
 
@@ -73,18 +74,7 @@ const NavMap depot = {
     },
 };
 
-class Routes : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { StartGame(); }
-    // The result, then the result screen with the mission's counters, then the list.
-    static void Expect(const Outcome& o, int result) {
-        EXPECT_EQ(o.result, result) << o.log;
-        EXPECT_TRUE(o.resultScreen) << o.log;
-        EXPECT_TRUE(o.backToList) << o.log;
-        EXPECT_EQ(o.missionFrames, o.resultFrame) << "the clock stops with the result\n" << o.log;
-        EXPECT_GE(o.roundsFired, o.hitsOnTarget) << o.log;
-    }
-};
+class Routes : public RouteSuite {};
 
 TEST_F(Routes, TrainingYardIsWonByShootingEveryTarget) {
     ASSERT_TRUE(StartMission(0, "", 1));
