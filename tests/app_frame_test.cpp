@@ -117,13 +117,37 @@ TEST_F(KeyTest, EdgesCompareTwoConsecutiveSamples) {
     EXPECT_FALSE(KeyHeld(VK_LBUTTON));
 }
 
-TEST_F(KeyTest, APressAndReleaseBetweenTwoSamplesIsNotSeen) {
+// A tap shorter than a frame (its down and up both before one sampling) is
+// pressed in that frame and released in the next, for keys and buttons alike.
+TEST_F(KeyTest, APressAndReleaseBetweenTwoSamplesIsPressedThenReleased) {
+    for (int key : {int('W'), int(VK_ESCAPE), int(VK_LBUTTON), int(VK_RBUTTON)}) {
+        InjectKey(key, 1);
+        InjectKey(key, 0);
+        SampleKeyboard();
+        EXPECT_TRUE(KeyPressed(key) && KeyHeld(key)) << "key " << key;
+        SampleKeyboard();
+        EXPECT_TRUE(KeyReleased(key)) << "key " << key;
+        SampleKeyboard();
+        EXPECT_FALSE(KeyHeld(key) || KeyReleased(key)) << "key " << key;
+    }
+}
+
+// Only a key going down latches: the auto-repeat of a held key released before
+// the next sampling must not hold it one frame longer, and a held key let go
+// and pressed again between two samplings stays held.
+TEST_F(KeyTest, RepeatsAndReleaseRepressOfAHeldKeyChangeNothing) {
+    InjectKey('W', 1);
+    SampleKeyboard();
     InjectKey('W', 1);
     InjectKey('W', 0);
     SampleKeyboard();
-    EXPECT_FALSE(KeyHeld('W'));
-    EXPECT_FALSE(KeyPressed('W'));
-    EXPECT_FALSE(KeyReleased('W'));
+    EXPECT_TRUE(KeyReleased('W'));
+    InjectKey('A', 1);
+    SampleKeyboard();
+    InjectKey('A', 0);
+    InjectKey('A', 1);
+    SampleKeyboard();
+    EXPECT_TRUE(KeyHeld('A') && !KeyPressed('A'));
 }
 
 TEST_F(KeyTest, EscapeOnTheMissionSelectEndsTheProgram) {

@@ -145,15 +145,27 @@ TEST_F(ProgramTest, HeadlessRunStopsAfterItsFramesAndDumpsItsState) {
     EXPECT_NE(state.find("\"screenState\":0"), std::string::npos) << state;
 }
 
+// Held or tapped (down and up in the same frame), Escape leaves the opening for
+// the list and ends the program from the list; so does a tapped click.
 TEST_F(ProgramTest, EscapeOnTheOpeningThenOnTheListEndsTheRun) {
-    WriteWholeFile(folder + "/keys.txt", "2 down VK_ESCAPE\n3 up VK_ESCAPE\n5 down VK_ESCAPE\n");
-    ProgramResult r = Run("--headless --frames 100 --input keys.txt --trace trace.jsonl");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::string trace = ReadWholeFile(folder + "/trace.jsonl");
-    size_t lines = 0;
-    for (char c : trace) lines += c == '\n';
-    EXPECT_EQ(lines, 5u) << "the frame with Escape on the list is the last";
-    EXPECT_NE(trace.find("\"frame\":2,\"screenState\":1"), std::string::npos) << trace;
+    struct Case {
+        const char* script;
+        const char* onTheList;
+    } cases[] = {
+        {"2 down VK_ESCAPE\n3 up VK_ESCAPE\n5 down VK_ESCAPE\n", "\"frame\":2,\"screenState\":1"},
+        {"2 down VK_ESCAPE\n2 up VK_ESCAPE\n5 down VK_ESCAPE\n5 up VK_ESCAPE\n", "\"frame\":2,\"screenState\":1"},
+        {"2 down VK_LBUTTON\n2 up VK_LBUTTON\n5 down VK_ESCAPE\n5 up VK_ESCAPE\n", "\"frame\":3,\"screenState\":1"},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(folder + "/keys.txt", c.script);
+        ProgramResult r = Run("--headless --frames 100 --input keys.txt --trace trace.jsonl");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::string trace = ReadWholeFile(folder + "/trace.jsonl");
+        size_t lines = 0;
+        for (char ch : trace) lines += ch == '\n';
+        EXPECT_EQ(lines, 5u) << c.script << "the frame with Escape on the list is the last";
+        EXPECT_NE(trace.find(c.onTheList), std::string::npos) << c.script << trace;
+    }
 }
 
 TEST_F(ProgramTest, SameSeedAndInputGiveIdenticalTraces) {

@@ -2,6 +2,9 @@
 // the playing screen's fade to the result, driven by the cursor and the keys.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +12,7 @@
 #include "base/keys.h"
 #include "platform/platform.h"
 #include "platform/vkeys.h"
+#include "screens/direct_start.h"
 #include "screens/missions.h"
 #include "screens/screens.h"
 #include "support/run_program.h"
@@ -148,6 +152,39 @@ TEST(OpeningScreen, EndsAfter550Frames) {
     EXPECT_EQ(screenVars.menuFade, 0);
     EXPECT_GE(screenVars.selectedMission, 58);
     EXPECT_LE(screenVars.selectedMission, 63);
+}
+
+// --addon FILE finds the scanned entry by the file it opens, not by its spelling:
+// the list never shows one add-on twice. Another file gets its own entry.
+TEST(AddOnCatalogue, EverySpellingOfAScannedFileFindsItsEntry) {
+    InMenuMissionsFolder game;
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    mkdir("addon", 0755);
+    mkdir("other", 0755);
+    WriteWholeFile("addon/t.mif", "Test\nTEST MISSION\n");
+    WriteWholeFile("other/t.mif", "Elsewhere\nOTHER MISSION\n");
+    ScanAddOnMissions();
+    ASSERT_EQ(addOnCount, 1);
+    ASSERT_STREQ(addOnPaths[0], ".\\addon\\t.mif");
+    const std::string absolute = std::string(here) + "/addon/t.mif";
+    for (const char* spelling : {".\\addon\\t.mif", "addon/t.mif", "./addon/T.MIF", "ADDON\\t.mif",
+                                 "other/../addon/t.mif", absolute.c_str()}) {
+        EXPECT_EQ(AddOnIndex(spelling), 0) << spelling;
+        EXPECT_EQ(addOnCount, 1) << spelling;
+    }
+    // Outside the add-on folder, or not there at all: an entry of its own, once.
+    struct Case {
+        const char* path;
+        int index;
+        const char* name;
+    } cases[] = {{"other/t.mif", 1, "Elsewhere"}, {"./Other/T.mif", 1, "Elsewhere"}, {"addon/none.mif", 2, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(AddOnIndex(c.path), c.index) << c.path;
+        EXPECT_STREQ(addOnNames[c.index], c.name) << c.path;
+    }
+    EXPECT_EQ(addOnCount, 3);
+    addOnCount = 0;
 }
 
 }  // namespace

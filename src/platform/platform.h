@@ -46,13 +46,15 @@ void SwapWindowBuffers();
 void GetDrawableSize(int* width, int* height);
 
 // ---- keys and mouse -------------------------------------------------------
-// 256 bytes indexed by virtual-key code; bit 0x80 set means down.
+// 256 bytes indexed by virtual-key code; bit 0x80 set means down. A key pressed
+// and released since the last call reads as down (once): call it once a frame.
 void ReadKeyboardState(uint8_t* keys);
 // Cursor in client coordinates of the 640 x 480 picture.
 void GetCursorPosition(int* x, int* y);
 void SetCursorPosition(int x, int y);
 // While captured, motion is relative: the view can turn without limit.
 void SetMouseCaptured(int captured);
+int MouseIsCaptured();
 void ShowSystemCursor(int show);
 
 // Input injected by the runner's script or by tests; counts as real input.
@@ -90,6 +92,9 @@ void SetMessageBoxesModal(int modal);
 // "/" separators).
 int ResolveGamePath(const char* path, char* out, size_t outSize);
 FILE* OpenGameFile(const char* path, const char* mode);
+// 1 when both paths, resolved as OpenGameFile resolves them, name one existing
+// file (same device and inode), whatever their spelling.
+int SameGameFile(const char* a, const char* b);
 
 // Directory scan: the names (not paths) in folder ending in suffix (ignoring
 // case), in byte order of the names.

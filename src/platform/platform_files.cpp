@@ -109,6 +109,14 @@ FILE* OpenGameFile(const char* path, const char* mode) {
     return std::fopen(resolved, mode);
 }
 
+int SameGameFile(const char* a, const char* b) {
+    char resolvedA[PathMax], resolvedB[PathMax];
+    if (!ResolveGamePath(a, resolvedA, sizeof resolvedA) || !ResolveGamePath(b, resolvedB, sizeof resolvedB)) return 0;
+    struct stat statA, statB;
+    if (stat(resolvedA, &statA) != 0 || stat(resolvedB, &statB) != 0) return 0;
+    return statA.st_dev == statB.st_dev && statA.st_ino == statB.st_ino;
+}
+
 int ScanDirectory(const char* folder, const char* suffix) {
     scannedCount = 0;
     char resolved[PathMax];

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 struct PlatformInputState {
-    uint8_t keys[256];  // by virtual-key code, 0x80 = down
+    uint8_t keys[256];      // by virtual-key code, 0x80 = down
+    uint8_t wentDown[256];  // 0x80 = went down since the last sampling (a tap shows for one frame)
     int cursorX;        // client coordinates of the 640 x 480 picture
     int cursorY;
 };

@@ -185,6 +185,8 @@ void SetMouseCaptured(int captured) {
     if (window) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
 
+int MouseIsCaptured() { return mouseCaptured; }
+
 void ShowSystemCursor(int show) {
     if (videoStarted) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }

@@ -25,7 +25,12 @@ uint32_t RealMilliseconds() {
 
 }  // namespace
 
-void ReadKeyboardState(uint8_t* keys) { std::memcpy(keys, platformInput.keys, 256); }
+// A key that went down and up again since the last sampling reads as down this
+// once, so its release shows in the following frame: no tap is lost.
+void ReadKeyboardState(uint8_t* keys) {
+    for (int i = 0; i < 256; i++) keys[i] = uint8_t(platformInput.keys[i] | platformInput.wentDown[i]);
+    std::memset(platformInput.wentDown, 0, sizeof platformInput.wentDown);
+}
 
 void GetCursorPosition(int* x, int* y) {
     *x = platformInput.cursorX;
@@ -40,6 +45,8 @@ void SetCursorPosition(int x, int y) {
 
 void InjectKey(int virtualKey, int down) {
     if (virtualKey < 0 || virtualKey > 255) return;
+    // Only a real press latches: auto-repeat of a held key must not delay its release.
+    if (down && !platformInput.keys[virtualKey]) platformInput.wentDown[virtualKey] = 0x80;
     platformInput.keys[virtualKey] = down ? 0x80 : 0;
 }
 
@@ -55,6 +62,7 @@ void InjectCursor(int x, int y) {
 
 void ClearInjectedInput() {
     std::memset(platformInput.keys, 0, sizeof platformInput.keys);
+    std::memset(platformInput.wentDown, 0, sizeof platformInput.wentDown);
     platformInput.cursorX = 0;
     platformInput.cursorY = 0;
 }

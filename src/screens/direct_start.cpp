@@ -12,12 +12,12 @@
 #include "screens/screens.h"
 #include "screens/setup.h"
 
-// The add-on's index in the catalogue, entering it when it is not listed yet;
-// -1 when its path does not fit an entry or the catalogue is full.
-static int AddOnIndex(const char* file) {
-    if (std::strlen(file) >= AddOnPathSize) return -1;
+// Any spelling that opens a listed file ("addon/t.mif", ".\addon\T.MIF", an
+// absolute path) finds that file's entry, so it is never listed twice.
+int AddOnIndex(const char* file) {
     for (int i = 0; i < addOnCount; i++)
-        if (std::strcmp(addOnPaths[i], file) == 0) return i;
+        if (std::strcmp(addOnPaths[i], file) == 0 || SameGameFile(addOnPaths[i], file)) return i;
+    if (std::strlen(file) >= AddOnPathSize) return -1;
     if (addOnCount >= MaxAddOns) return -1;
     const int i = addOnCount;
     std::snprintf(addOnPaths[i], AddOnPathSize, "%s", file);

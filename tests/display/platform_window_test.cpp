@@ -69,6 +69,36 @@ TEST_F(WindowTest, KeyAndButtonEventsBuildTheKeyArray) {
     EXPECT_EQ(keys[int('W')], 0);
 }
 
+// A tap: the window system delivers the down and the up before the next frame.
+// The key array reads down once, then up; a key still held stays down.
+TEST_F(WindowTest, AKeyOrButtonTappedBetweenTwoFramesReadsDownOnce) {
+    SDL_Event e{};
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_Event b{};
+    b.button.button = SDL_BUTTON_LEFT;
+    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+        e.type = type;
+        Push(e);
+    }
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+        b.type = type;
+        Push(b);
+    }
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_W;
+    Push(e);
+    Drain();
+    uint8_t keys[256];
+    ReadKeyboardState(keys);
+    EXPECT_EQ(keys[VK_ESCAPE], 0x80);
+    EXPECT_EQ(keys[VK_LBUTTON], 0x80);
+    EXPECT_EQ(keys[int('W')], 0x80);
+    ReadKeyboardState(keys);
+    EXPECT_EQ(keys[VK_ESCAPE], 0);
+    EXPECT_EQ(keys[VK_LBUTTON], 0);
+    EXPECT_EQ(keys[int('W')], 0x80);
+}
+
 TEST_F(WindowTest, MotionMovesTheCursorAbsoluteOnMenusRelativeInPlay) {
     SDL_Event m{};
     m.type = SDL_MOUSEMOTION;
