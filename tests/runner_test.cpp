@@ -49,12 +49,38 @@ TEST(InputScript, ErrorsNameTheLine) {
         {"1 down\n", "line 1: expected: <frame> down|up <KEY>"},
         {"1\n", "line 1: missing event (down, up, mouse or cursor)"},
         {"1 down 0x100\n", "line 1: unknown key name"},
+        {"# torvane record 2\n1 down W\n", "line 1: a record of another version (this program replays version 1)"},
+        {"# torvane record one\n", "line 1: a record of another version (this program replays version 1)"},
+        {"# torvane record 1\n# seed -1\n", "line 2: bad seed"},
+        {"# torvane record 1\n# seed 4294967296\n", "line 2: bad seed"},
+        {"# torvane record 1\n# mission 65\n", "line 2: bad mission (a row from 0 to 64, or none)"},
+        {"# torvane record 1\n# frames 0\n", "line 2: bad frame count"},
     };
     for (const Case& c : cases) {
         char error[200] = "";
         EXPECT_EQ(ParseInputScript(c.script, error, sizeof error), 0) << c.script;
         EXPECT_STREQ(error, c.error) << c.script;
     }
+}
+
+// A record's header comments give the run's seed, mission and length; in any
+// other script such comments are only comments.
+TEST(InputScript, ARecordsHeaderIsReadOnlyInARecord) {
+    char error[200];
+    const char* record =
+        "# torvane record 1\n# seed 4294967295\n# addon addon\\my depot.mif\r\n# frames 30\n"
+        "# the bug: a tap of W\n3 down W  # seed 9\n";
+    ASSERT_EQ(ParseInputScript(record, error, sizeof error), 1) << error;
+    EXPECT_EQ(scriptHeader.isRecord, 1);
+    EXPECT_EQ(scriptHeader.seed, 4294967295u) << "a comment after an event is no header";
+    EXPECT_STREQ(scriptHeader.addOnFile, "addon\\my depot.mif");
+    EXPECT_EQ(scriptHeader.missionRow, -1);
+    EXPECT_EQ(scriptHeader.frames, 30);
+    EXPECT_EQ(inputEventCount, 1);
+    ASSERT_EQ(ParseInputScript("# torvane recorded by hand\n# seed x\n# mission 99\n1 up W\n", error, sizeof error), 1)
+        << error;
+    EXPECT_EQ(scriptHeader.isRecord, 0);
+    EXPECT_EQ(scriptHeader.hasSeed, 0);
 }
 
 TEST(RunnerOptions, UsageErrors) {

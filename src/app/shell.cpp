@@ -116,6 +116,7 @@ void ShutDown() {
 void RunMessageLoop() {
     // A fatal load error during start-up has already asked the program to end.
     running = fatalErrorShown ? 0 : 1;
+    RunnerLoopStarts();
     while (running) {
         int event = PeekPlatformEvent();
         if (event != EventNone) {

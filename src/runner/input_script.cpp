@@ -11,10 +11,11 @@
 
 InputEvent inputEvents[InputEventMax];
 int inputEventCount;
+ScriptHeader scriptHeader;
 
 namespace {
 
-constexpr int LineMax = 256;
+constexpr int LineMax = 1024;  // room for a record's add-on path
 constexpr int ScriptBytesMax = 16 << 20;
 
 int ParseInteger(const char* word, long low, long high, int* out) {
@@ -35,6 +36,57 @@ int SplitWords(char* line, char** words) {
         words[count++] = word;
     }
     return count;
+}
+
+// "# torvane record N" on the first line makes the script a record of version N.
+int ParseRecordMark(const char* line, const char** why) {
+    const char* mark = "# torvane record";
+    const size_t markLength = std::strlen(mark);
+    if (std::strncmp(line, mark, markLength) != 0) return 1;
+    if (line[markLength] != ' ' && line[markLength] != '\t' && line[markLength] != 0) return 1;
+    int version = 0;
+    char* end = nullptr;
+    long value = std::strtol(line + markLength, &end, 10);
+    while (*end == ' ' || *end == '\t' || *end == '\r') end++;
+    if (*end == 0 && value > 0 && value < 1000000) version = int(value);
+    if (version != RecordVersion) {
+        static char message[96];
+        std::snprintf(message, sizeof message, "a record of another version (this program replays version %d)",
+                      RecordVersion);
+        return *why = message, 0;
+    }
+    scriptHeader.isRecord = 1;
+    return 1;
+}
+
+// One header comment of a record; other comments are left alone.
+int ParseHeaderLine(char* line, const char** why) {
+    if (line[0] != '#') return 1;
+    char* value = line + 1;
+    while (*value == ' ') value++;
+    char* key = value;
+    while (*value && *value != ' ') value++;
+    if (*value) *value++ = 0;
+    while (*value == ' ') value++;
+    if (char* cr = std::strchr(value, '\r')) *cr = 0;
+    ScriptHeader& h = scriptHeader;
+    if (!std::strcmp(key, "seed")) {
+        errno = 0;
+        char* end = nullptr;
+        unsigned long long seed = std::strtoull(value, &end, 10);
+        if (end == value || *end || errno || value[0] == '-' || seed > 4294967295ULL) return *why = "bad seed", 0;
+        h.hasSeed = 1;
+        h.seed = uint32_t(seed);
+    } else if (!std::strcmp(key, "mission")) {
+        if (!std::strcmp(value, "none")) h.missionRow = -1;
+        else if (!ParseInteger(value, 0, 64, &h.missionRow)) return *why = "bad mission (a row from 0 to 64, or none)", 0;
+    } else if (!std::strcmp(key, "addon")) {
+        if (!value[0] || std::strlen(value) >= sizeof h.addOnFile) return *why = "bad add-on file", 0;
+        std::strcpy(h.addOnFile, value);
+    } else if (!std::strcmp(key, "frames")) {
+        if (!ParseInteger(value, 1, 2000000000L, &h.frames)) return *why = "bad frame count", 0;
+    }
+    return 1;
 }
 
 int ParseLine(char* line, InputEvent* event, const char** why) {
@@ -67,6 +119,7 @@ int ParseLine(char* line, InputEvent* event, const char** why) {
 
 int ParseInputScript(const char* text, char* error, size_t errorSize) {
     inputEventCount = 0;
+    scriptHeader = ScriptHeader{0, 0, 0, -1, "", 0};
     int lineNumber = 0;
     const char* p = text;
     while (*p) {
@@ -80,10 +133,12 @@ int ParseInputScript(const char* text, char* error, size_t errorSize) {
         }
         std::memcpy(line, p, length);
         line[length] = 0;
-        if (char* hash = std::strchr(line, '#')) *hash = 0;
-        InputEvent event{};
         const char* why = "";
-        int result = ParseLine(line, &event, &why);
+        int result = lineNumber == 1 ? ParseRecordMark(line, &why) : 1;
+        if (result && scriptHeader.isRecord && lineNumber > 1) result = ParseHeaderLine(line, &why);
+        InputEvent event{};
+        if (char* hash = std::strchr(line, '#')) *hash = 0;
+        if (result) result = ParseLine(line, &event, &why);
         if (result == 0) {
             std::snprintf(error, errorSize, "line %d: %s", lineNumber, why);
             return 0;

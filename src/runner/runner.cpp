@@ -4,15 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "app/shell.h"
 #include "platform/platform.h"
 #include "render/graphics.h"
 #include "render/render_timing.h"
 #include "runner/input_script.h"
+#include "runner/record.h"
 #include "runner/state.h"
 
-RunnerOptions runnerOptions = {0, 0, 0, 0, -1, "", "", "", "", 0, 0, {}};
+static_assert(ScriptPathMax == RunnerPathMax, "a record's add-on path must fit the option");
+
+RunnerOptions runnerOptions = {0, 0, 0, 0, -1, "", "", "", "", "", 0, 0, {}};
 int runnerFrame;
 
 const char* const runnerUsage =
@@ -26,6 +30,8 @@ const char* const runnerUsage =
     "                        '<frame> cursor <x> <y>'\n"
     "  --trace FILE          one JSON state per frame (JSON Lines)\n"
     "  --dump FILE           one JSON state after the last frame\n"
+    "  --record FILE         write the game's input as an input script, with the seed and\n"
+    "                        mission on top: --input FILE replays it exactly\n"
     "  --screenshot N:FILE   save the picture presented in frame N as PNG (repeatable)\n"
     "  --timing              print the frame period, RenderFrame and the frame's work (mean, worst)\n"
     "  --help                this text\n";
@@ -125,6 +131,8 @@ int ApplyOption(const char* name, const char* value, char* error, size_t errorSi
         if (!value || !CopyPath(o.traceFile, value)) return std::snprintf(error, errorSize, "--trace needs a file"), 0;
     } else if (!std::strcmp(name, "--dump")) {
         if (!value || !CopyPath(o.dumpFile, value)) return std::snprintf(error, errorSize, "--dump needs a file"), 0;
+    } else if (!std::strcmp(name, "--record")) {
+        if (!value || !CopyPath(o.recordFile, value)) return std::snprintf(error, errorSize, "--record needs a file"), 0;
     } else if (!std::strcmp(name, "--screenshot")) {
         if (!value || !AddScreenshot(value)) return std::snprintf(error, errorSize, "--screenshot needs N:FILE with a frame N from 1 (at most %d)", ScreenshotMax), 0;
     } else {
@@ -136,7 +144,7 @@ int ApplyOption(const char* name, const char* value, char* error, size_t errorSi
 }  // namespace
 
 int ParseRunnerOptions(int argc, char** argv, char* error, size_t errorSize) {
-    runnerOptions = RunnerOptions{0, 0, 0, 0, -1, "", "", "", "", 0, 0, {}};
+    runnerOptions = RunnerOptions{0, 0, 0, 0, -1, "", "", "", "", "", 0, 0, {}};
     error[0] = 0;
     for (int i = 1; i < argc; i++) {
         const char* name = argv[i];
@@ -152,17 +160,50 @@ int ParseRunnerOptions(int argc, char** argv, char* error, size_t errorSize) {
         if (!ApplyOption(name, value, error, errorSize)) return 0;
         i++;
     }
-    if (runnerOptions.headless && !runnerOptions.frames)
+    // A record's frame count can stand in for --frames: checked once it is read.
+    if (runnerOptions.headless && !runnerOptions.frames && !runnerOptions.inputFile[0])
         return std::snprintf(error, errorSize, "--headless needs --frames"), 0;
     if (runnerOptions.missionRow >= 0 && runnerOptions.addOnFile[0])
         return std::snprintf(error, errorSize, "--mission and --addon exclude each other"), 0;
     return 1;
 }
 
+namespace {
+
+// What the options leave out, a record's header supplies.
+void TakeFromRecord() {
+    RunnerOptions& o = runnerOptions;
+    const ScriptHeader& h = scriptHeader;
+    if (!h.isRecord) return;
+    if (!o.hasSeed && h.hasSeed) {
+        o.hasSeed = 1;
+        o.seed = h.seed;
+    }
+    if (o.missionRow < 0 && !o.addOnFile[0]) {
+        o.missionRow = h.missionRow;
+        std::memcpy(o.addOnFile, h.addOnFile, sizeof o.addOnFile);
+        if (o.addOnFile[0]) o.missionRow = -1;
+    }
+    if (!o.frames) o.frames = h.frames;
+}
+
+}  // namespace
+
 int RunnerOpen(char* error, size_t errorSize) {
     runnerFrame = 0;
     inputEventCount = 0;
     if (runnerOptions.inputFile[0] && !LoadInputScript(runnerOptions.inputFile, error, errorSize)) return 0;
+    TakeFromRecord();
+    if (runnerOptions.headless && !runnerOptions.frames)
+        return std::snprintf(error, errorSize, "--headless needs --frames (the input script is no record that ends)"), 0;
+    // The clock's seed is fixed here, so that a record can name it.
+    if (!runnerOptions.hasSeed) {
+        runnerOptions.hasSeed = 1;
+        runnerOptions.seed = uint32_t(std::time(nullptr));
+    }
+    if (runnerOptions.recordFile[0] && !RecordOpen(runnerOptions.recordFile, runnerOptions.seed, runnerOptions.missionRow,
+                                                    runnerOptions.addOnFile, error, errorSize))
+        return 0;
     if (runnerOptions.traceFile[0]) {
         traceFile = std::fopen(runnerOptions.traceFile, "wb");
         if (!traceFile) return std::snprintf(error, errorSize, "cannot write trace %s", runnerOptions.traceFile), 0;
@@ -174,13 +215,17 @@ int RunnerOpen(char* error, size_t errorSize) {
 
 int RunnerStartsMission() { return runnerOptions.missionRow >= 0 || runnerOptions.addOnFile[0]; }
 
+void RunnerLoopStarts() { RecordLoopStarts(); }
+
 void RunnerBeforeFrame() {
     if (runnerOptions.timing) frameStartMicros = RenderClockMicros();
     ApplyInputEvents(runnerFrame + 1);
+    RecordBeforeFrame();
 }
 
 void RunnerAfterFrame() {
     runnerFrame++;
+    RecordAfterFrame(runnerFrame);
     if (runnerOptions.timing) {
         MeasureFramePeriod();
         MeasureFrameWork();
@@ -200,6 +245,7 @@ void RunnerClose() {
     if (runnerOptions.timing && workCount > 0)
         std::printf("frame work (start to presented) over %d frames: mean %.2f ms, worst %.2f ms\n", workCount,
                     double(workSum) / workCount / 1000.0, double(workWorst) / 1000.0);
+    RecordClose(runnerFrame);
     if (traceFile) std::fclose(traceFile);
     traceFile = nullptr;
     if (runnerOptions.dumpFile[0]) {
