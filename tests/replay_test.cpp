@@ -119,14 +119,24 @@ TEST_F(RecordedMenus, TheRecordAloneReplaysARunFromTheOpening) {
     EXPECT_TRUE(ReadWholeFile(folder + "/b.jsonl") == ReadWholeFile(folder + "/a.jsonl"));
 }
 
-// A record of another format version is refused, as a bad option is.
-TEST_F(RecordedMenus, ARecordOfAnotherVersionIsRefused) {
+// A record of another format version is refused, as a bad option is; so is a
+// record that would overwrite the script it plays.
+TEST_F(RecordedMenus, RefusedRecords) {
     WriteWholeFile(folder + "/game.rec", "# torvane record 2\n# seed 5\n# frames 10\n2 down W\n");
-    const ProgramResult r = Run("--headless --input game.rec");
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.output.find("game.rec: line 1: a record of another version (this program replays version 1)"),
-              std::string::npos)
-        << r.output;
+    WriteWholeFile(folder + "/keys.txt", "2 down W\n");
+    struct Case {
+        const char* options;
+        const char* error;
+    } cases[] = {
+        {"--headless --input game.rec", "game.rec: line 1: a record of another version (this program replays version 1)"},
+        {"--headless --frames 5 --input keys.txt --record ./keys.txt", "--record ./keys.txt would overwrite the input script"},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult r = Run(c.options);
+        EXPECT_EQ(r.exitCode, 2) << c.options;
+        EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
+    }
+    EXPECT_EQ(ReadWholeFile(folder + "/keys.txt"), "2 down W\n");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "runner/runner.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -171,6 +173,14 @@ int ParseRunnerOptions(int argc, char** argv, char* error, size_t errorSize) {
 
 namespace {
 
+// Both paths, exactly as given (scripts and records are the user's files, not
+// game data), name one existing file.
+int SameFile(const char* a, const char* b) {
+    struct stat statA, statB;
+    if (stat(a, &statA) != 0 || stat(b, &statB) != 0) return 0;
+    return statA.st_dev == statB.st_dev && statA.st_ino == statB.st_ino;
+}
+
 // What the options leave out, a record's header supplies.
 void TakeFromRecord() {
     RunnerOptions& o = runnerOptions;
@@ -202,6 +212,9 @@ int RunnerOpen(char* error, size_t errorSize) {
         runnerOptions.hasSeed = 1;
         runnerOptions.seed = uint32_t(std::time(nullptr));
     }
+    if (runnerOptions.recordFile[0] && runnerOptions.inputFile[0] &&
+        SameFile(runnerOptions.recordFile, runnerOptions.inputFile))
+        return std::snprintf(error, errorSize, "--record %s would overwrite the input script", runnerOptions.recordFile), 0;
     if (runnerOptions.recordFile[0] && !RecordOpen(runnerOptions.recordFile, runnerOptions.seed, runnerOptions.missionRow,
                                                     runnerOptions.addOnFile, error, errorSize))
         return 0;
