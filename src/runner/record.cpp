@@ -70,8 +70,6 @@ int RecordOpen(const char* file, uint32_t seed, int missionRow, const char* addO
     return 1;
 }
 
-int Recording() { return recordFile != nullptr; }
-
 void RecordLoopStarts() {
     if (recordFile) GetCursorPosition(&endX, &endY);
 }

@@ -11,7 +11,6 @@
 // missionRow -1 with an empty addOnFile is the opening.
 int RecordOpen(const char* file, uint32_t seed, int missionRow, const char* addOnFile, char* error,
                size_t errorSize);
-int Recording();
 // Before the first frame, once start-up has placed the cursor.
 void RecordLoopStarts();
 // Just before frame's key sampling: the input has all arrived.
