@@ -18,6 +18,7 @@
 #include "render/graphics.h"
 #include "render/resources.h"
 #include "render/slots.h"
+#include "sound/sound.h"
 #include "world_fixture.h"
 
 namespace {
@@ -305,28 +306,32 @@ TEST_F(BrokenMedia, BrokenMeshesLeaveTheSlotEmpty) {
     LoadMesh(goodPath.c_str(), -1);
 }
 
-// The sound library as the game loads it, on a dummy audio device: a WAV it
-// cannot read leaves the sound's slot empty, and playing it does nothing.
+// The sound library as the game loads it (from beside its own program; for
+// this test program, a link to the one built for the game), started on a dummy
+// audio device. Sounds go through the game's SoundLoad; the library's DSplay
+// tells whether a sound's slot holds anything.
 class SoundLibrary {
 public:
     SoundLibrary() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        library = dlopen((std::string(TORVANE_GAME_DIR) + "/libezds.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        const std::string link = std::string(ProgramFolder()) + "libezds.so";
+        std::error_code ignored;  // another test program may have made it already
+        std::filesystem::create_symlink(std::string(TORVANE_GAME_DIR) + "/libezds.so", link, ignored);
+        if (!LoadSoundLibrary()) return;
+        library = dlopen(link.c_str(), RTLD_NOW | RTLD_NOLOAD);
         if (!library) return;
         init = reinterpret_cast<int (*)(void*)>(dlsym(library, "DSinit"));
-        load = reinterpret_cast<int (*)(const char*, int)>(dlsym(library, "DSload"));
         play = reinterpret_cast<int (*)(int, int, int)>(dlsym(library, "DSplay"));
-        end = reinterpret_cast<int (*)()>(dlsym(library, "DSend"));
     }
-    // Kept mapped: the leak check at exit can then still name the audio libraries.
+    // The library stays mapped: the leak check at exit can then still name the audio libraries.
     ~SoundLibrary() {
-        if (end) end();
+        SoundEnd();
+        UnloadSoundLibrary();
     }
     void* library = nullptr;
     int (*init)(void*) = nullptr;
-    int (*load)(const char*, int) = nullptr;
     int (*play)(int, int, int) = nullptr;
-    int (*end)() = nullptr;
+    int load(const char* path, int id) { return SoundLoad(path, id); }
 };
 
 // 16-bit mono PCM at 22050 Hz, 8 samples.
@@ -351,22 +356,18 @@ Bytes Wav() {
 TEST_F(BrokenMedia, BrokenSoundsLeaveTheirSlotEmpty) {
     SoundLibrary sound;
     ASSERT_NE(sound.library, nullptr) << dlerror();
-    ASSERT_TRUE(sound.init && sound.load && sound.play && sound.end);
+    ASSERT_TRUE(sound.init && sound.play);
     ASSERT_NE(sound.init(nullptr), 0);
     constexpr int id = 14;
     const Bytes whole = Wav();
     ASSERT_EQ(sound.load(Write("good.wav", whole).c_str(), id), 1);
     EXPECT_EQ(sound.play(id, 50, 0), 1);
-    // Cut anywhere in the header: refused. Cut in the samples, a shorter sound
-    // is as good as a silent one; either way nothing is read past the file.
+    // Cut anywhere, the header or the data chunk claims more than is there: refused.
     for (size_t length = 0; length < whole.size(); length++) {
-        const int loaded = sound.load(Write("cut.wav", Bytes(whole.begin(), whole.begin() + long(length))).c_str(), id);
-        if (length < 44) {
-            EXPECT_EQ(loaded, 0) << "cut at " << length;
-        }
-        if (!loaded) {
-            EXPECT_EQ(sound.play(id, 50, 0), 0) << "cut at " << length;
-        }
+        ASSERT_EQ(sound.load(Write("good.wav", whole).c_str(), id), 1);
+        EXPECT_EQ(sound.load(Write("cut.wav", Bytes(whole.begin(), whole.begin() + long(length))).c_str(), id), 0)
+            << "cut at " << length;
+        EXPECT_EQ(sound.play(id, 50, 0), 0) << "cut at " << length;
     }
     struct Case {
         const char* name;
@@ -380,6 +381,7 @@ TEST_F(BrokenMedia, BrokenSoundsLeaveTheirSlotEmpty) {
         {"format chunk of 4 GB", 16, 0xFFFFFFFFu, 4},
         {"data chunk of 4 GB", 40, 0xFFFFFFFFu, 4},
         {"data chunk of 2 GB", 40, 0x7FFFFFFFu, 4},
+        {"data chunk one byte past the end", 40, 17, 4},
         {"no channels", 22, 0, 2},
         {"65535 channels", 22, 0xFFFF, 2},
         {"sample rate 0", 24, 0, 4},
@@ -401,10 +403,48 @@ TEST_F(BrokenMedia, BrokenSoundsLeaveTheirSlotEmpty) {
         }
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256L * 1024) << c.name << ": peak memory grew by KB";
     }
+    // A chunk after the samples that claims more than the file holds.
+    Bytes trailing = whole;
+    for (const char* b = "LIST\xf0\xff\xff\xff"; *b; b++) trailing.push_back(uint8_t(*b));
+    trailing.push_back(0);
+    EXPECT_EQ(sound.load(Write("trailing.wav", trailing).c_str(), id), 0);
     EXPECT_EQ(sound.load((folder + "none.wav").c_str(), id), 0);
     EXPECT_EQ(sound.play(id, 50, 0), 0) << "a missing file empties the slot";
     EXPECT_EQ(sound.load(Write("empty.wav", {}).c_str(), id), 0);
     EXPECT_EQ(sound.load(Write("good.wav", whole).c_str(), 16), 0) << "an id past the library's table";
+}
+
+// Other people's WAVs, some deliberately broken: each is taken or refused
+// without a crash or an allocation the size of what it claims, and the plain
+// PCM ones are taken.
+TEST_F(BrokenMedia, CorpusSoundsAreTakenOrRefusedCheaply) {
+    const std::filesystem::path corpus = std::string(TORVANE_SOURCE_DIR) + "/../shared/corpus/wav";
+    if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "needs the corpus folder " << corpus;
+    SoundLibrary sound;
+    ASSERT_NE(sound.library, nullptr) << dlerror();
+    ASSERT_NE(sound.init(nullptr), 0);
+    const std::vector<std::string> plain = {"dxsdk_bounce.wav", "goaudio_kick.wav", "hound_pcm16_44100_mono.wav",
+                                            "hound_pcm8_44100_mono.wav"};
+    const std::vector<std::string> broken = {"hound_fuzz_oom-48ae4cd0.wav", "hound_fuzz_crash-b8447179.wav",
+                                             "dxtk_fuzz_crash-2fa7e302.wav", "scipy_early_eof.wav"};
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string name = entry.path().filename().string();
+        struct rusage before {};
+        getrusage(RUSAGE_SELF, &before);
+        const int loaded = sound.load(entry.path().c_str(), 14);
+        struct rusage after {};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64L * 1024) << name << ": peak memory grew by KB";
+        if (!loaded) {
+            EXPECT_EQ(sound.play(14, 50, 0), 0) << name;
+        }
+        if (std::find(plain.begin(), plain.end(), name) != plain.end()) {
+            EXPECT_EQ(loaded, 1) << name;
+        }
+        if (std::find(broken.begin(), broken.end(), name) != broken.end()) {
+            EXPECT_EQ(loaded, 0) << name;
+        }
+    }
 }
 
 }  // namespace
