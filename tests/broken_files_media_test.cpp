@@ -302,6 +302,18 @@ TEST_F(BrokenMedia, BrokenMeshesLeaveTheSlotEmpty) {
         EXPECT_EQ(MeshMaterialCount(AddOnObjectMeshSlot), 0u) << c.name;
         EXPECT_EQ(MeshVertices(AddOnObjectMeshSlot), nullptr) << c.name;
     }
+    // Numbers no mesh has, in the positions and texture coordinates: taken as
+    // they are or refused, never read past the file.
+    const char* const numbers[] = {"nan", "inf", "-inf", "1e39", "-1e-50"};
+    for (const char* n : numbers) {
+        const std::string odd = "xof 0303txt 0032\nMesh {\n 3;\n " + std::string(n) + ";0.0;0.0;, 1.0;" + n +
+                                ";0.0;, 0.0;1.0;0.0;;\n 1;\n 3;0,1,2;;\n MeshTextureCoords { 3; " + n + ";0.0;, 1.0;" +
+                                n + ";, 0.0;1.0;; }\n}\n";
+        LoadMesh(Write("odd.x", text(odd)).c_str(), AddOnObjectMeshSlot);
+        if (MeshLoaded(AddOnObjectMeshSlot)) {
+            EXPECT_EQ(MeshVertexCount(AddOnObjectMeshSlot), 3) << n;
+        }
+    }
     LoadMesh(goodPath.c_str(), MeshSlotCount);  // a slot past the table: nothing
     LoadMesh(goodPath.c_str(), -1);
 }
