@@ -155,6 +155,9 @@ std::vector<PointSpec> HostilePoints() {
         {0, 0, 0, 0, 12, 5, 25, -110},      // chain 1: the death of nobody
         {0, 0, 0, 0, 15, 13, 26, -120},     // chain 2: an object that was never made
         {0, 0, 0, 0, -7, 0, 0, 0},          // a type nothing knows, id 0 again
+        {3e37f, 1e30f, -3e37f, 1e30f, 1, 42, 60, 16},  // far past the map, finite
+        {1e30f, 0, 1e30f, 0, 2, 3, 30, 17},
+        {-1e30f, 0, 0, 0, 5, 1, 1, 18},
     };
 }
 
@@ -201,6 +204,10 @@ TEST_F(BrokenProgramFiles, SilentFilesAndHostilePointsRunToTheEnd) {
         // human's arrival; the other two wait on humans and objects never made.
         EXPECT_EQ(state["eventCursors"], nlohmann::json::parse("[27, 28, 29]")) << start;
         EXPECT_EQ(state["currentMessage"], -1) << start << ": no message outside the file is shown";
+        // The player and the four humans whose types exist, NaN, infinite and far
+        // positions and all; the points naming no type stand for nobody.
+        EXPECT_EQ(state["humans"].size(), 5u) << start;
+        EXPECT_EQ(state["mapPoints"][7]["param3"], -1) << start;
     }
 }
 
