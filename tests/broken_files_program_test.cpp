@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/humans.h"
 #include "actors_fixture.h"
 #include "support/run_program.h"
 
@@ -174,7 +175,7 @@ TEST_F(BrokenProgramFiles, SilentFilesAndHostilePointsRunToTheEnd) {
     WriteWholeFile(folder + "data/map0/tex1.bmp", HugeBmp());
     WriteBytes(folder + "data/map0/tr.pd1", PointFile(HostilePoints()));
     WriteWholeFile(folder + "data/map0/tr.msg", Junk(3000));
-    WriteWholeFile(folder + "data/map0/tr.txt", "junk\r\nhuge\r\n9\r\n" + Junk(2000));
+    WriteWholeFile(folder + "data/map0/tr.txt", "junk\r\nhuge\r\n1\r\n" + Junk(2000));
     std::filesystem::create_directories(folder + "data/briefing");
     WriteWholeFile(folder + "data/briefing/junk.bmp", Junk(500));
     WriteWholeFile(folder + "data/briefing/huge.bmp", HugeBmp());
@@ -188,6 +189,18 @@ TEST_F(BrokenProgramFiles, SilentFilesAndHostilePointsRunToTheEnd) {
                    "addon\\m\\cut.x\naddon\\m\\huge.bmp\n-1\n300\naddon\\m\\junk.wav\n-129\n");
     WriteWholeFile(folder + "addon/m.mif", "Mine\nMINE\naddon\\m\\map.bd1\naddon\\m\\map.pd1\n77\n-1\n"
                                            "addon\\m\\object.txt\naddon\\m\\huge.bmp\naddon\\m\\cut.x\n" + Junk(900));
+    // Junk for every skin and the sky, a font sheet claiming a huge size, and
+    // cut or junk key-frame meshes (the in-between meshes blend from them).
+    std::filesystem::create_directories(folder + "data/sky");
+    std::filesystem::create_directories(folder + "data/model");
+    WriteWholeFile(folder + "data/sky/sky1.bmp", Junk(700));
+    for (const char* skin : humanSkinFiles) WriteWholeFile(folder + skin, Junk(300));
+    std::string sheet = "DDS " + Junk(124);
+    sheet[4] = 124, sheet[5] = sheet[6] = sheet[7] = 0;
+    WriteWholeFile(folder + "data/char.dds", sheet);
+    WriteWholeFile(folder + "data/model/up0.x", cutMesh);
+    WriteWholeFile(folder + "data/model/walk01.x", "xof 0303bin 0032" + Junk(400));
+    WriteWholeFile(folder + "data/model/run01.x", "xof 0303tzip0032" + Junk(400));
     // Running forward, turning and firing all the way.
     WriteWholeFile(folder + "keys.txt", "1 down W\n2 down VK_LBUTTON\n10 mouse 40 -5\n30 mouse -90 30\n"
                                         "50 up VK_LBUTTON\n51 down VK_LBUTTON\n70 down VK_SPACE\n71 up VK_SPACE\n");
