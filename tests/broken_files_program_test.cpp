@@ -104,6 +104,13 @@ TEST_F(BrokenProgramFiles, FatalKindsEndWithTheirMessage) {
          [](const std::string& f) { std::filesystem::remove(f + "data/map0/tr.txt"); }},
         {"add-on file missing", "--frames 5 --addon addon/none.mif", "error: briefing data open failed",
          [](const std::string&) {}},
+        {"briefing is a folder", "--frames 5 --mission 0", "error: briefing data open failed",
+         [](const std::string& f) {
+             std::filesystem::remove(f + "data/map0/tr.txt");
+             std::filesystem::create_directories(f + "data/map0/tr.txt");
+         }},
+        {"add-on file is a folder", "--frames 5 --addon addon/dir.mif", "error: briefing data open failed",
+         [](const std::string& f) { std::filesystem::create_directories(f + "addon/dir.mif"); }},
         {"add-on naming a cut map", "--frames 5 --addon addon/m.mif", "error: block data open failed",
          // count 257 and 88 bytes of records
          [](const std::string& f) { WriteWholeFile(f + "addon/m/map.bd1", std::string(400, '\1')); }},
