@@ -134,9 +134,11 @@ struct Picture {
     const char* name;
     Bytes (*make)();
     int width, height;
+    size_t header;  // bytes before the first pixel
 };
 const Picture pictures[] = {
-    {"BMP", Bmp, 2, 2}, {"TGA", Tga, 2, 2}, {"PNG", Png, 1, 1}, {"JPEG", Jpeg, 8, 8}, {"DDS", Dds, 2, 2},
+    {"BMP", Bmp, 2, 2, 54}, {"TGA", Tga, 2, 2, 18}, {"PNG", Png, 1, 1, 41},
+    {"JPEG", Jpeg, 8, 8, 7 + 64 + 13 + 2 * 22 + 10}, {"DDS", Dds, 2, 2, 128},
 };
 
 class BrokenMedia : public ::testing::Test {
@@ -174,8 +176,8 @@ TEST_F(BrokenMedia, EveryPictureFormatReadsWholeAndSurvivesEveryCut) {
         for (size_t length = 0; length < whole.size(); length++) {
             const std::string what = std::string(p.name) + " cut at " + std::to_string(length);
             const int loaded = LoadPicture(Bytes(whole.begin(), whole.begin() + long(length)), p.width, p.height, what);
-            // Headers are never guessed at: a picture cut inside its header is refused.
-            if (length < 18) {
+            // Headers are never guessed at: a picture cut before its first pixel is refused.
+            if (length < p.header) {
                 EXPECT_EQ(loaded, 0) << what;
             }
         }
