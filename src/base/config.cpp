@@ -1,6 +1,7 @@
 #include "base/config.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
 
@@ -23,10 +24,14 @@ const uint8_t KeyCodeTable[KeyCodeTableSize] = {
 int LoadConfig(const char* fileName) {
     FILE* file = std::fopen(fileName, "rb");
     if (!file) return 0;
-    // One read of the whole record; a short file leaves the rest as it was.
-    size_t got = std::fread(&gameConfig, 1, ConfigFileSize, file);
-    (void)got;
+    // One read of the whole record; a short file leaves the rest as it was. A
+    // read that fails (a folder of that name) is no file at all.
+    GameConfig read = gameConfig;
+    const size_t got = std::fread(&read, 1, ConfigFileSize, file);
+    const int failed = std::ferror(file);
     std::fclose(file);
+    if (failed) return 0;
+    std::memcpy(&gameConfig, &read, got);
     return 1;
 }
 
