@@ -35,10 +35,15 @@ void WriteInput(const char* name, const uint8_t* bytes, size_t size) {
     std::fclose(f);
 }
 
-// Every entry starts from a running program with nothing loaded.
+// Every entry starts from a running program with nothing loaded: a loader that
+// refuses a file keeps the tables as they were, and what one input left there
+// must not change how the next one runs.
 void Begin() {
     running = 1;
     fatalErrorShown = 0;
+    blockCount = 0;
+    mapPointCount = 0;
+    std::memset(missionMessages, 0, sizeof missionMessages);
 }
 
 void End() {
@@ -76,6 +81,7 @@ void RunPoints(const uint8_t* bytes, size_t size) {
 }
 
 void RunMessages(const uint8_t* bytes, size_t size) {
+    Begin();
     WriteInput("in.msg", bytes, size);
     LoadMessageFile("in.msg");
 }
