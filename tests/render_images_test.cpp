@@ -206,3 +206,64 @@ TEST(RenderImages, CorpusBmpFormsAgree) {
         }
     }
 }
+
+// Only BMP, PNG, JPEG, TGA (and DDS) are pictures: the format comes from the
+// file's magic or a TGA header that passes its checks, and the size from its
+// header is refused over the limit before a decoder allocates anything.
+TEST(RenderImages, OnlyTheGamesFormatsAreDecodedAndOnlyWithinTheLimit) {
+    auto tga = [](uint8_t type, uint8_t depth, uint16_t width, uint16_t height) {
+        Bytes f(18, 0);
+        f[2] = type;
+        f[16] = depth;
+        f[12] = uint8_t(width), f[13] = uint8_t(width >> 8);
+        f[14] = uint8_t(height), f[15] = uint8_t(height >> 8);
+        f.resize(18 + 64, 0x40);  // pixels enough for the good one
+        return f;
+    };
+    Bytes goodTga = tga(2, 24, 2, 2);
+    Bytes mappedWithoutMap = tga(1, 8, 2, 2);
+    Bytes mapWithoutEntries = tga(2, 24, 2, 2);
+    mapWithoutEntries[1] = 1;
+    Bytes idPastTheEnd = tga(2, 24, 1, 1);
+    idPastTheEnd[0] = 200;
+    Bytes bigBmp = Bmp24(picture, 0);
+    Put32(bigBmp, 18, MaxImageSide + 1);
+    Bytes tallTopDownBmp = Bmp24(picture, 1);
+    Put32(tallTopDownBmp, 22, uint32_t(-(MaxImageSide + 1)));
+    Bytes bigPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                    0,    0,   0x20, 1, 0, 0, 0, 1,   8, 6, 0, 0, 0};
+    // A start-of-frame segment after an APP0 segment: 9000 pixels wide.
+    Bytes bigJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xC0, 0, 11, 8, 0, 1, 0x23, 0x28, 1, 1, 0x11, 0};
+    // An add-on object description naming itself as its picture: read as a TGA
+    // header its bytes 12..15 ask for 24924 x 63862 pixels.
+    const std::string text("m\0\nin.txt\n1\n\\av\xf9 \nss.wav\n1\n", 27);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"add-on object description", Bytes(text.begin(), text.end())},
+        {"TGA over the limit", tga(2, 24, 24924, 63862)},
+        {"TGA of an unknown type", tga(4, 24, 2, 2)},
+        {"TGA of depth 12", tga(2, 12, 2, 2)},
+        {"TGA of width 0", tga(2, 24, 0, 2)},
+        {"colour-mapped TGA without a map", mappedWithoutMap},
+        {"TGA whose map has no entries", mapWithoutEntries},
+        {"TGA whose id runs past the end", idPastTheEnd},
+        {"BMP over the limit", bigBmp},
+        {"top-down BMP over the limit", tallTopDownBmp},
+        {"PNG over the limit", bigPng},
+        {"JPEG over the limit", bigJpeg},
+        {"JPEG without a frame", Bytes{0xFF, 0xD8, 0xFF, 0xD9}},
+        {"SVG document", Bytes{'<', 's', 'v', 'g', ' ', 'w', 'i', 'd', 't', 'h', '=', '"', '9'}},
+        {"GIF", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'}},
+        {"XCF", Bytes{'g', 'i', 'm', 'p', ' ', 'x', 'c', 'f', ' ', 'f', 'i', 'l', 'e', 0, 0, 0, 0, 1, 0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        Loaded l(c.bytes);
+        EXPECT_FALSE(l.ok) << c.name;
+        EXPECT_EQ(l.image.pixels, nullptr) << c.name;
+    }
+    Loaded good(goodTga);
+    EXPECT_TRUE(good.ok) << "the TGA the bad ones are made from";
+}

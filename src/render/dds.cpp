@@ -167,12 +167,16 @@ int DecodeDds(const uint8_t* bytes, size_t size, DecodedImage* image) {
     if (!ParseHeader(bytes, size, &h)) return 0;
     int kind = (h.pixelFlags & PixelFourCC) ? CompressedKind(h.fourCC) : 0;
     if (kind == 0 && ((h.pixelFlags & PixelFourCC) || !UncompressedReadable(h))) return 0;
+    // Refused before the picture is allocated when the file is too short for it.
+    size_t available = size - DdsHeaderBytes;
+    size_t needed = kind ? (size_t(h.width) + 3) / 4 * ((size_t(h.height) + 3) / 4) * (kind == 1 ? 8 : 16)
+                         : size_t(h.bitCount / 8) * h.width * h.height;
+    if (needed > available) return 0;
     image->width = int(h.width);
     image->height = int(h.height);
     image->pixels = static_cast<uint8_t*>(std::calloc(size_t(h.width) * h.height, 4));
     if (!image->pixels) return 0;
     const uint8_t* data = bytes + DdsHeaderBytes;
-    size_t available = size - DdsHeaderBytes;
     int ok = kind ? DecodeCompressed(data, available, kind, image) : DecodeMasked(data, available, h, image);
     if (!ok) FreeImage(image);
     return ok;

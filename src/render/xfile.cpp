@@ -197,11 +197,12 @@ int ReadNumber(XReader* r, double* value) {
 }
 
 // A count that cannot exceed what is left of the file (each element takes at
-// least one byte), so a hostile count never makes a huge allocation.
+// least one byte), so a hostile count never makes a huge allocation. Written so
+// that NaN (text files may say "nan") fails every test and never reaches long().
 int ReadCount(XReader* r, long limit, long* count) {
     double value;
     if (!ReadNumber(r, &value)) return 0;
-    if (value < 0 || value > double(limit) || value > double(r->end - r->p)) {
+    if (!(value >= 0 && value <= double(limit) && value <= double(r->end - r->p))) {
         r->failed = 1;
         return 0;
     }
@@ -271,7 +272,7 @@ int ReadFaces(XReader* r, XBuild* b, MeshPart* part, long vertexCount) {
         for (long k = 0; k < corners; k++) {
             double v;
             if (!ReadNumber(r, &v)) return 0;
-            if (v < 0 || v >= double(vertexCount)) return r->failed = 1, 0;
+            if (!(v >= 0 && v < double(vertexCount))) return r->failed = 1, 0;  // NaN too
             index[k] = uint32_t(part->firstVertex + long(v));
         }
         long made = corners >= 3 ? corners - 2 : 0;
@@ -311,7 +312,7 @@ int ReadMaterialList(XReader* r, XBuild* b, MeshPart* part) {
         if (f < listed) {
             double v;
             if (!ReadNumber(r, &v)) return 0;
-            if (v < 0 || v >= double(materials)) return r->failed = 1, 0;
+            if (!(v >= 0 && v < double(materials))) return r->failed = 1, 0;  // NaN too
             material = uint32_t(v);
         }
         for (long k = 0; k < part->faceTriangles[size_t(f)]; k++) {
