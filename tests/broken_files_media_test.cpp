@@ -225,12 +225,10 @@ TEST_F(BrokenMedia, PicturesWithAbsurdSizesAreRefused) {
     ExpectRefusedCheaply(cases, std::size(cases), folder);
 }
 
-// Open: pictures read through SDL2_image are checked against the largest side
-// only after SDL2_image has built a surface of the size the header claims, so
-// each of these headers of a few dozen bytes costs 0.4 to 1.6 GB and seconds
-// (and a 65535-pixel-square TGA header asks for 17 GB). Enable once the size
-// in the header is checked before decoding.
-TEST_F(BrokenMedia, DISABLED_PictureHeadersClaimingHugeSizesCostNothing) {
+// Sides SDL2_image would take: each header of a few dozen bytes once cost 0.4
+// to 1.6 GB and seconds, because the surface was built before our limit was
+// checked; the side is now read from the header first.
+TEST_F(BrokenMedia, PictureHeadersClaimingHugeSizesCostNothing) {
     const AbsurdPicture cases[] = {
         {"BMP 20000 square", Bmp, [](Bytes& f) { Put32(f, 18, 20000), Put32(f, 22, 20000); }},
         {"TGA 20000 square", Tga, [](Bytes& f) { Put16(f, 12, 20000), Put16(f, 14, 20000); }},

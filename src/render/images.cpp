@@ -41,9 +41,13 @@ int PngSizeFits(const uint8_t* bytes, size_t size) {
     return SideFits(Big32(bytes + 16)) && SideFits(Big32(bytes + 20));
 }
 
-// The size is in the start-of-frame segment: walk the segments up to it.
+// The size is in the start-of-frame segment: walk the segments up to it, then
+// on to the start of the scan, which must be whole. The JPEG reader makes up
+// whatever is cut off, so a file cut inside its headers would otherwise load
+// as a grey picture.
 int JpegSizeFits(const uint8_t* bytes, size_t size) {
     size_t at = 2;
+    int sizeFits = -1;  // no frame seen yet
     while (at + 4 <= size) {
         if (bytes[at] != 0xFF) return 0;
         uint8_t marker = bytes[at + 1];
@@ -55,13 +59,14 @@ int JpegSizeFits(const uint8_t* bytes, size_t size) {
             at += 2;
             continue;
         }
-        if (marker == 0xD9 || marker == 0xDA) return 0;  // end of image or scan before any frame
+        if (marker == 0xD9) return 0;  // end of image before any scan
         size_t length = Big16(bytes + at + 2);
         if (length < 2) return 0;
+        if (marker == 0xDA) return sizeFits == 1 && at + 2 + length <= size;
         int startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             if (length < 7 || at + 9 > size) return 0;
-            return SideFits(Big16(bytes + at + 5)) && SideFits(Big16(bytes + at + 7));
+            sizeFits = SideFits(Big16(bytes + at + 5)) && SideFits(Big16(bytes + at + 7));
         }
         at += 2 + length;
     }

@@ -1,9 +1,7 @@
 #include "sound/sound.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "actors/camera.h"
 #include "base/config.h"
@@ -69,42 +67,8 @@ void SoundEnd() {
     if (dsEnd) dsEnd();
 }
 
-namespace {
-
-uint32_t Little32(const uint8_t* b) { return b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24; }
-
-// The library's WAV reader allocates what a chunk claims before reading it, so
-// a few bytes claiming gigabytes would cost gigabytes. A chunk that claims more
-// than the file holds makes the file broken. Anything not RIFF is left to the
-// library to refuse.
-int ChunksFitFile(const char* path) {
-    FILE* f = OpenGameFile(path, "rb");
-    if (!f) return 1;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    uint8_t head[12];
-    int fits = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
-    if (fits && std::fread(head, 1, sizeof head, f) == sizeof head && std::memcmp(head, "RIFF", 4) == 0) {
-        long at = sizeof head;
-        uint8_t chunk[8];
-        while (fits && at + 8 <= size && std::fseek(f, at, SEEK_SET) == 0 && std::fread(chunk, 1, 8, f) == 8) {
-            const uint32_t length = Little32(chunk + 4);
-            fits = length <= uint64_t(size - at - 8);
-            at += 8 + long(length) + long(length & 1);  // chunks are padded to even lengths
-        }
-    }
-    std::fclose(f);
-    return fits;
-}
-
-}  // namespace
-
 int SoundLoad(const char* path, int id) {
     if (!dsLoad) return 0;
-    if (!ChunksFitFile(path)) {
-        SoundRelease(id);  // as a load that fails: the sound's slot is left empty
-        return 0;
-    }
     char resolved[512];
     // The library gets a path that exists as written on this system.
     if (!ResolveGamePath(path, resolved, sizeof resolved)) return dsLoad(path, id);
