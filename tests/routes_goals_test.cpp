@@ -22,7 +22,7 @@ const NavMap map8 = {
         {1, 0, -13}, {0, 0, -24}, {0, 0, -34}, {8, 0.15f, 8}, {11.1f, 0.15f, 10}, {11.1f, 8, 29},  // 12-17
         {14, 8, 29}, {14, 8, 20}, {24, 8, 20}, {-8, 0.15f, -8}, {-16, 0.3f, -14}, {-30, 0.3f, -14},  // 18-23
         {-30, 0.3f, -30}, {-14, 0.3f, -30}, {8, 0.15f, -8}, {8, 0.15f, -18}, {-7.5f, 0.15f, 25.5f}, {-7.5f, 0.15f, 17},  // 24-29
-        {5, 0, 20.5f}, {-32.5f, 0.3f, -32.5f}, {-33, 0, 2.5f},  // 30-32
+        {5, 0, 20.5f}, {-32.5f, 0.3f, -32.5f}, {-33, 0, 2.5f}, {-7.5f, 0.15f, 31.5f},  // 30-33
     },
     {
         {3, 2}, {2, 1}, {1, 0}, {0, 12}, {12, 13}, {13, 14}, {0, 6}, {6, 7}, {7, 8}, {0, 9}, {9, 10}, {10, 11},
@@ -171,6 +171,8 @@ struct Route {
 constexpr Goal KillAll{GoalKind::KillAll, 0};
 constexpr Goal Reach(int node) { return {GoalKind::ReachNode, node}; }
 constexpr Goal Kill(int type) { return {GoalKind::KillType, type}; }
+constexpr Goal Take(int node) { return {GoalKind::PickUp, node}; }
+constexpr Goal Lob(int type) { return {GoalKind::GrenadeAt, type}; }
 
 class RoutesGoals : public RouteSuite {
 protected:
@@ -232,6 +234,16 @@ TEST_F(RoutesGoals, UrbanRoofSniperIsHuntedUpTheOutsideStair) {
 
 TEST_F(RoutesGoals, UrbanRoofSniperIsLostWhenThePlayerNeverShoots) {
     Expect({30, &map8, {Kill(4)}, 1, 6000, false}, 2);
+}
+
+// The robot faces the south street: the grenades by the start, the north
+// street cleared, then grenades lobbed at its back.
+TEST_F(RoutesGoals, UrbanRobotIsBlownUpFromBehind) {
+    EXPECT_TRUE(Expect({53, &map8, {Take(33), Lob(10)}, 1, 6000}, 1).wonByChain);
+}
+
+TEST_F(RoutesGoals, UrbanRobotIsLostWhenThePlayerNeverShoots) {
+    Expect({53, &map8, {Take(33), Lob(10)}, 1, 6000, false}, 2);
 }
 
 TEST_F(RoutesGoals, UrbanCommanderIsAmbushedOnHisRound) {

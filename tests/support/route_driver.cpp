@@ -84,6 +84,7 @@ private:
     int want_[256] = {};
     int mouseX_ = 0, mouseY_ = 0;
     int grenadeStage_ = 0;
+    int lastThrow_ = -1000, burst_ = 0;  // lobbing: frame of the last grenade, how many since the last wait
     int skipLoose_ = 0;  // walks only between nodes on the graph
     int Linked(int node) const {
         for (const auto& [a, b] : plan_.map->edges)
@@ -112,6 +113,13 @@ private:
     void PlanPath(int from, int to);
     void GrenadeAtFeet(const Node& n);
     int PickUp(const Node& n, int frame);
+    int GrenadesLeft() const;
+    int LobPlan() const {
+        for (const Goal& g : plan_.goals)
+            if (g.kind == GoalKind::GrenadeAt) return 1;
+        return 0;
+    }
+    void LobAt(int target, int frame);
     int ShootObject(const Node& n, int frame);
     GoalKind Current() const { return goal_ < plan_.goals.size() ? plan_.goals[goal_].kind : GoalKind::KillAll; }
     void Unstick(int frame);
@@ -165,7 +173,8 @@ int Driver::GoalTarget() {
         float bestDistance = 1e9f;
         for (int i = 0; i < HumanCount; i++) {
             const Human& h = humans[i];
-            if (!Enemy(p, h) || (g.kind == GoalKind::KillType && h.type != g.value)) continue;
+            const int typed = g.kind == GoalKind::KillType || g.kind == GoalKind::GrenadeAt;
+            if (!Enemy(p, h) || (typed && h.type != g.value)) continue;
             const float d = Flat(p.posX, p.posZ, h.posX, h.posZ);
             if (d < bestDistance) {
                 best = i;
@@ -205,6 +214,12 @@ void Driver::ShootAt(int target) {
     float yawLeft, pitchLeft;
     TurnTo(std::atan2(dx, dz), std::atan2(dy, std::hypot(dx, dz)), &yawLeft, &pitchLeft);
     if (!plan_.shoot) return;
+    // Grenades are for the hunted one: the gun for anybody else.
+    const int slot0 = p.activeSlot & 1;
+    if (WeaponInHand(p) == WeaponGrenade && LobPlan() && p.magazine[1 - slot0] + p.reserve[1 - slot0] > 0) {
+        if (p.state == Active) Press(ActChangeWeapon);
+        return;
+    }
     // Fire once the shot lands on the body and the spread is small enough for the range.
     const float across = std::fabs(yawLeft) * d, up = std::fabs(pitchLeft) * d;
     const int slot = p.activeSlot & 1;
@@ -364,6 +379,64 @@ void Driver::GrenadeAtFeet(const Node& n) {
     if (d < 1.6f && p.posY < n.y) Press(ActJump);
 }
 
+int Driver::GrenadesLeft() const {
+    const Human& p = Player();
+    int left = 0;
+    for (int s = 0; s < 2; s++)
+        if (p.weaponId[s] == WeaponGrenade) left += p.magazine[s] + p.reserve[s];
+    return left;
+}
+
+// The pitch that lands a grenade thrown from the eye `ahead` units away and
+// `drop` units below it, flown as the game flies it: the highest such throw
+// (it comes down steep and rolls little), NaN when it cannot reach.
+float LobPitch(float ahead, float drop) {
+    for (float pitch = 1.2f; pitch > -0.3f; pitch -= 0.005f) {
+        float x = 0, y = 0, vx = 0.8f * std::cos(pitch), vy = 0.8f * std::sin(pitch);
+        for (int f = 0; f < 100; f++) {
+            x += vx;
+            y += vy;
+            vy = (vy - 0.017f) * 0.98f;
+            vx *= 0.98f;
+            if (vy < 0 && y <= -drop) break;
+        }
+        if (x >= ahead) return pitch;
+    }
+    return NAN;
+}
+
+// Walk until the target is in sight, out of the blast and near enough for the
+// throw to land true; take the grenades in hand and lob them at its feet, a few
+// at a time with a wait for the blasts between.
+void Driver::LobAt(int target, int frame) {
+    const Human& p = Player();
+    const Human& t = humans[target];
+    const float d = Flat(p.posX, p.posZ, t.posX, t.posZ);
+    float height;
+    const float pitch = LobPitch(d - 1.0f, p.posY + EyeHeight - t.posY);
+    const int inReach = VisibleHeight(target, &height) && d > 9.0f && d < 16.0f && !std::isnan(pitch);
+    if (!inReach) {
+        Navigate(t.posX, t.posY, t.posZ, target, frame);
+        return;
+    }
+    if (p.state != Active) return;
+    if (WeaponInHand(p) != WeaponGrenade) {
+        Press(ActChangeWeapon);
+        return;
+    }
+    if (burst_ >= 3 && frame - lastThrow_ < 110) return;  // the three in the air go off first
+    if (burst_ >= 3) burst_ = 0;
+    float yawLeft, pitchLeft;
+    TurnTo(std::atan2(t.posX - p.posX, t.posZ - p.posZ), pitch, &yawLeft, &pitchLeft);
+    if (plan_.shoot && std::fabs(yawLeft) < 0.02f && std::fabs(pitchLeft) < 0.02f && p.fireCooldown == 0 &&
+        p.magazine[p.activeSlot & 1] > 0) {
+        Press(ActFire);
+        lastThrow_ = frame;
+        burst_++;
+        log += "frame " + std::to_string(frame) + ": grenade lobbed " + std::to_string(static_cast<int>(d)) + " away\n";
+    }
+}
+
 // The item lying at the node, or -1 once it is taken.
 int ItemAt(const Node& n) {
     for (int i = 0; i < WeaponItemCount; i++) {
@@ -513,6 +586,9 @@ void Driver::Frame(int frame) {
             log += "goal " + std::to_string(goal_) + " destroyed\n";
             goal_++;
         }
+    } else if (Current() == GoalKind::GrenadeAt && target >= 0 && GrenadesLeft() > 0 &&
+               (seen < 0 || seen == target || !plan_.shoot)) {
+        LobAt(target, frame);
     } else if (seen >= 0 && plan_.shoot) {
         ShootAt(seen);
     } else if (target >= 0) {
@@ -566,7 +642,10 @@ void StartGame() {
     running = 1;
 }
 
+// With ROUTE_SEED set, every mission starts from that seed instead: for
+// measuring how many seeds a route wins from.
 bool StartMission(int row, const char* addOnFile, uint32_t seed) {
+    if (const char* forced = std::getenv("ROUTE_SEED")) seed = static_cast<uint32_t>(std::strtoul(forced, nullptr, 10));
     SeedRandom(seed);
     ClearInjectedInput();
     InjectCursor(ScreenWidth / 2, ScreenHeight / 2);

@@ -29,6 +29,8 @@ enum class GoalKind {
     GrenadeAtFeet, // empty hands, a grenade lying on the table at the node: take it and throw it down
     PickUp,        // an empty hand (the free slot, else the weapon in hand dropped), walk over the item at the node
     ShootObject,   // shoot the standing map object at the node until it is gone
+    GrenadeAt,     // hunt the enemy of this human type with the grenades carried, lobbed from out of the blast;
+                   // the gun once they are gone (other enemies in sight are shot with the gun meanwhile)
 };
 
 struct Goal {
