@@ -408,14 +408,16 @@ TEST_F(RoutesMore, SnowBaseReleaseIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-// On the way to the case the gang comes at the player and every one of them
-// falls before it is reached: the last death ends the mission won.
-TEST_F(RoutesMore, UrbanCaptureIsWonOnTheWayToTheCase) {
+// The gang in the streets and the park falls on the way; the lookouts on the
+// apartment roof never see the route and live: the delivery wins, not the
+// last death.
+TEST_F(RoutesMore, UrbanCaptureIsWonByCarryingTheCaseToTheCar) {
     ASSERT_TRUE(StartMission(32, "", 2));
     Plan plan{&urban, {{GoalKind::PickUp, 21}, {GoalKind::ReachNode, 22}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
-    EXPECT_EQ(o.kills, 9) << o.log;
+    EXPECT_TRUE(o.wonByChain) << o.log;
+    EXPECT_LT(o.kills, 11) << o.log;
 }
 
 TEST_F(RoutesMore, UrbanCaptureIsLostWhenThePlayerNeverShoots) {
