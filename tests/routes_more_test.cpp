@@ -97,14 +97,14 @@ const NavMap militaryBase = {
         {-33, 0, 33}, {-34, 0, 24}, {-33, 0, -12}, {-33, 0, 10}, {33, 0, 33},        // 21-25 west lane; NE corner
         {34, 0, 31}, {33, 0, 24}, {33, 0, -4}, {30, 0, -5}, {30, 1.2f, -13},         // 26-30 east lane, dock ramp
         {33, 0, -30}, {-28.5f, 4.3f, -27.4f}, {32, 2.6f, -18}, {-0.6f, 1.4f, 4.7f},   // 31-34 depot corner; consoles
-        {-27.5f, 4.35f, -25.5f}, {34, 0, -32}, {0, 0.03f, -37}, {-3, 0.03f, 0},      // 35-38 the case, M4, outside, square
-        {32, 0, 31},                                                                  // 39 the M1 by the NE corner
+        {-28, 0, -26}, {34, 0, -32}, {0, 0.03f, -37}, {-3, 0.03f, 0},                // 35-38 the case, M4, outside, square
+        {32, 0, 31}, {-21, 0, -27.5f},                                                // 39-40 the M1 by the NE corner, tower foot
     },
     {
         {0, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 6}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {5, 9},
         {9, 10}, {9, 11}, {3, 11}, {11, 12}, {12, 13}, {2, 14}, {3, 14}, {14, 15}, {15, 16}, {16, 17},
         {16, 18}, {18, 19}, {19, 20}, {21, 22}, {22, 24}, {24, 23}, {23, 11}, {25, 26}, {25, 27},
-        {26, 27}, {27, 28}, {28, 6}, {28, 29}, {29, 30}, {30, 20}, {31, 17}, {31, 36}, {0, 37}, {4, 38}, {5, 38}, {6, 38}, {25, 39}, {39, 27}, {29, 6},
+        {26, 27}, {27, 28}, {28, 6}, {28, 29}, {29, 30}, {30, 20}, {31, 17}, {31, 36}, {0, 37}, {4, 38}, {5, 38}, {6, 38}, {25, 39}, {39, 27}, {29, 6}, {12, 40}, {11, 40},
     },
 };
 
@@ -370,13 +370,15 @@ TEST_F(RoutesMore, MilitaryBaseEscapeIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-// As in the URBAN capture, the guards all fall on the way to the tower.
-TEST_F(RoutesMore, MilitaryBaseCaptureIsWonOnTheWayToTheTower) {
+// Up the tower for the case and back to the depot corner; the guards along
+// the north edge never see the way and live: the delivery wins.
+TEST_F(RoutesMore, MilitaryBaseCaptureIsWonByBringingTheCaseBackToTheDepot) {
     ASSERT_TRUE(StartMission(50, "", 5));
     Plan plan{&militaryBase, {{GoalKind::PickUp, 35}, {GoalKind::ReachNode, 31}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
-    EXPECT_EQ(o.kills, 12) << o.log;
+    EXPECT_TRUE(o.wonByChain) << o.log;
+    EXPECT_LT(o.kills, 12) << o.log;
 }
 
 TEST_F(RoutesMore, MilitaryBaseCaptureIsLostWhenThePlayerNeverShoots) {
