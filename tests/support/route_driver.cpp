@@ -245,7 +245,15 @@ void Driver::WeaponUpkeep() {
         const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
         grenadePlan |= Flat(p.posX, p.posZ, n.x, n.z) < 3.0f;
     }
-    if (WeaponInHand(p) == WeaponNone && ValidWeaponId(p.weaponId[other]) != WeaponNone && !grenadePlan) {
+    // An empty hand over a weapon lying at the feet takes it up first.
+    int underfoot = 0;
+    for (int i = 0; i < WeaponItemCount; i++) {
+        const WeaponItem& item = weaponItems[i];
+        underfoot |= item.weapon != WeaponNone && Flat(item.x, item.z, p.posX, p.posZ) < 0.38f &&
+                     item.y - p.posY > -0.1f && item.y - p.posY < 2.0f;
+    }
+    if (WeaponInHand(p) == WeaponNone && ValidWeaponId(p.weaponId[other]) != WeaponNone && !grenadePlan &&
+        !underfoot) {
         Press(ActChangeWeapon);
         return;
     }
