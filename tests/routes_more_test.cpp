@@ -169,7 +169,7 @@ const NavMap urban = {
 };
 
 // DESERT TOWN (map3): the south street from the gate, the ramps over the
-// tall house's annex to its roof, the market square, the north street, the
+// tall house's annex to its roof, the market square (round the stalls), the north street, the
 // east street, the tea house under its arcade and its stairs to the roof.
 const NavMap desertTown = {
     {
@@ -178,10 +178,10 @@ const NavMap desertTown = {
         {-21, 6, -19}, {0, 0.05f, -9}, {-10, 0.05f, -3}, {10, 0.05f, -3}, {10, 0.05f, 3}, // 8-12 roof north, square
         {-10, 0.05f, 3}, {0, 0.05f, 9}, {0, 0.03f, 14}, {14, 0.03f, 0}, {38, 0.03f, 0},   // 13-17 square, streets
         {13, 0.03f, 9}, {20, 0.04f, 9}, {12.5f, 0.03f, 4.1f}, {21.5f, 3, 4.1f},           // 18-21 arcade, stairs
-        {21.5f, 3, 8}, {-10, 0.05f, 9},                                                   // 22-23 tea roof, square NW
+        {21.5f, 3, 8}, {-10, 0.05f, 9}, {10, 0.05f, -9},                                  // 22-24 tea roof, square NW, SE
     },
     {
-        {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {6, 8}, {7, 8}, {2, 9}, {9, 10}, {9, 11},
+        {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {6, 8}, {7, 8}, {2, 9}, {9, 10}, {9, 24}, {24, 11},
         {10, 13}, {11, 12}, {12, 16}, {11, 16}, {13, 23}, {23, 14}, {14, 15}, {16, 17}, {16, 20}, {20, 21},
         {21, 22}, {16, 18}, {18, 19},
     },
