@@ -59,7 +59,7 @@ const NavMap building = {
     },
     {
         {0, 1}, {1, 2}, {2, 3}, {2, 5}, {3, 4}, {5, 6}, {6, 7}, {4, 8}, {8, 9}, {9, 10}, {10, 11},
-        {11, 12}, {12, 13}, {12, 14}, {14, 15}, {15, 16}, {16, 17}, {14, 37}, {11, 18}, {12, 18}, {18, 19},
+        {11, 12}, {12, 41}, {41, 13}, {12, 14}, {14, 15}, {15, 16}, {16, 17}, {14, 37}, {11, 18}, {12, 18}, {18, 19},
         {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {24, 26}, {26, 27}, {27, 28}, {23, 38},
         {38, 26}, {21, 29}, {22, 29}, {29, 30}, {30, 31}, {31, 32}, {32, 33}, {33, 34}, {34, 35}, {35, 36},
     },
@@ -92,13 +92,13 @@ const NavMap militaryBase = {
         {0, 0.03f, -36.5f}, {-2, 0.03f, -37}, {0, 0.03f, -31}, {0, 0.03f, -20},      // 0-3 start, M4, gate, road
         {0, 0.03f, -8}, {-10, 0.03f, -4}, {10, 0.03f, -4}, {10, 0.03f, 12},          // 4-7 road top, square
         {-10, 0.03f, 12}, {-15, 0, -4}, {-15, 0, 20}, {-15, 0, -20},                 // 8-11 square, barracks lane
-        {-17, 0, -24.9f}, {-28, 4.3f, -26}, {10, 0, -22}, {14, 0, -19},              // 12-15 tower ramp, depot
+        {-16, 0.4f, -24.9f}, {-28, 4.3f, -26}, {10, 0, -22}, {14, 0, -19},              // 12-15 tower ramp, depot
         {23, 0, -19}, {23, 0, -29}, {24, 0, -16}, {28, 1.2f, -16}, {30, 1.2f, -15},  // 16-20 containers, dock
         {-33, 0, 33}, {-34, 0, 24}, {-33, 0, -12}, {-33, 0, 10}, {33, 0, 33},        // 21-25 west lane; NE corner
         {34, 0, 31}, {33, 0, 24}, {33, 0, -4}, {30, 0, -5}, {30, 1.2f, -13},         // 26-30 east lane, dock ramp
         {33, 0, -30}, {-28.5f, 4.3f, -27.4f}, {32, 2.6f, -18}, {-0.6f, 1.4f, 4.7f},   // 31-34 depot corner; consoles
         {-28, 0, -26}, {34, 0, -32}, {0, 0.03f, -37}, {-3, 0.03f, 0},                // 35-38 the case, M4, outside, square
-        {32, 0, 31}, {-21, 0, -27.5f},                                                // 39-40 the M1 by the NE corner, tower foot
+        {32, 0, 31}, {-21, 0, -27.5f}, {-26.5f, 4.3f, -24.9f},                        // 39-41 the M1 by the NE corner, tower foot, ramp top
     },
     {
         {0, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 6}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {5, 9},
@@ -333,8 +333,9 @@ TEST_F(RoutesMore, DesertTownIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-// Rifle rounds do not break a console; the M1 by the start does. The dock and
-// square consoles fall to it, and the guards fall before the tower is reached.
+// Rifle rounds do not break a console; the M1 by the start does (the M4 serves
+// against the guards). The dock and square consoles fall to it, then the radar
+// console up the tower ramp: the chain wins.
 TEST_F(RoutesMore, MilitaryBaseDestroyIsWonWithTheM1) {
     ASSERT_TRUE(StartMission(19, "", 2));
     Plan plan{&militaryBase, {{GoalKind::PickUp, 39},
@@ -344,6 +345,7 @@ TEST_F(RoutesMore, MilitaryBaseDestroyIsWonWithTheM1) {
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_NE(o.log.find("goal 2 destroyed"), std::string::npos) << o.log;
+    EXPECT_TRUE(o.wonByChain) << o.log;
 }
 
 TEST_F(RoutesMore, MilitaryBaseDestroyIsLostWhenThePlayerNeverShoots) {

@@ -214,9 +214,14 @@ void Driver::ShootAt(int target) {
     float yawLeft, pitchLeft;
     TurnTo(std::atan2(dx, dz), std::atan2(dy, std::hypot(dx, dz)), &yawLeft, &pitchLeft);
     if (!plan_.shoot) return;
-    // Grenades are for the hunted one: the gun for anybody else.
+    // Grenades are for the hunted one: the gun for anybody else. One round
+    // fells a man, so a heavy rifle is kept for objects.
     const int slot0 = p.activeSlot & 1;
-    if (WeaponInHand(p) == WeaponGrenade && LobPlan() && p.magazine[1 - slot0] + p.reserve[1 - slot0] > 0) {
+    const int otherLoaded = p.magazine[1 - slot0] + p.reserve[1 - slot0] > 0;
+    const int otherPower = WeaponSpecOf(p.weaponId[1 - slot0]).power;
+    const int heavy = otherPower > 0 && WeaponSpecOf(p.weaponId[slot0]).power > otherPower &&
+                      p.weaponId[1 - slot0] != WeaponCase;
+    if (otherLoaded && ((WeaponInHand(p) == WeaponGrenade && LobPlan()) || heavy)) {
         if (p.state == Active) Press(ActChangeWeapon);
         return;
     }
