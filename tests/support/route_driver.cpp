@@ -14,6 +14,7 @@
 #include "actors/humans.h"
 #include "actors/weapons.h"
 #include "ai/ai.h"
+#include "ai/grenades.h"
 #include "app/resources.h"
 #include "app/shell.h"
 #include "base/config.h"
@@ -674,17 +675,30 @@ Outcome Play(const Plan& plan, int maxFrames) {
     for (; frame < maxFrames && missionResult == 0 && running; frame++) {
         driver.Frame(frame);
         const int before = kills;
+        // A grenade about to go off by the player, for the log of a death.
+        int blast = 0;
+        if (const Human* p = PlayerHuman())
+            for (const Grenade& g : grenades)
+                blast |= g.active && g.fuse <= 1 && std::hypot(Flat(p->posX, p->posZ, g.x, g.z), p->posY - g.y) < 7.5f;
         RunFrame();
         if (kills != before) driver.log += "frame " + std::to_string(frame) + ": kill " + std::to_string(kills) + "\n";
-        if (PlayerHuman() != nullptr && PlayerHuman()->state == Dying && !deathLogged) {
+        // The first fall on the player's side: the player or a friend.
+        int fallen = -1;
+        if (PlayerHuman() != nullptr && !deathLogged)
+            for (int i = 0; i < HumanCount; i++)
+                if (humans[i].state == Dying && humans[i].team == PlayerHuman()->team) fallen = i;
+        if (fallen >= 0) {
             deathLogged = 1;
-            driver.log += "frame " + std::to_string(frame) + ": the player is hit; fighting it:";
-            const Human& p = *PlayerHuman();
+            driver.log += "frame " + std::to_string(frame) + ": " +
+                          (fallen == playerIndex ? std::string("the player") : "friend #" + std::to_string(fallen)) +
+                          " is hit" + (blast ? " by a grenade" : "") + "; fighting (->target):";
+            const Human& p = humans[fallen];
             for (int i = 0; i < HumanCount; i++) {
                 const Human& h = humans[i];
-                if (!HumanAlive(h) || aiMode[i] < CloseCombat || aiTarget[i] != playerIndex) continue;
+                if (!HumanAlive(h) || h.team == p.team || aiMode[i] < CloseCombat) continue;
                 char text[96];
-                std::snprintf(text, sizeof text, " #%d at %.1f", i, Flat(p.posX, p.posZ, h.posX, h.posZ));
+                std::snprintf(text, sizeof text, " #%d at %.1f->#%d", i, Flat(p.posX, p.posZ, h.posX, h.posZ),
+                              aiTarget[i]);
                 driver.log += text;
             }
             driver.log += "\n";
