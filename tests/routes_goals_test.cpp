@@ -102,19 +102,21 @@ const NavMap map3 = {
     },
 };
 
-// SNOW BASE (map2): the radio mast and shack, the gap in the fence, the huts,
-// the hangar front and its stairs to the catwalk, the terrace ramp.
+// SNOW BASE (map2): the radio mast and shack, the gap in the fence, the huts
+// and the back of hut 3, the radio shack through its door, the hangar front and
+// its stairs to the catwalk, the terrace ramp.
 const NavMap map2 = {
     {
         {3, 0, -9.5f}, {-1.5f, 0, -9}, {0, 0, 0}, {10, 0, -10}, {-6, 0, -12}, {-6, 0, -8},  // 0-5
         {-6, 0, -18}, {-6, 0, -28}, {-12, 0, 0}, {-26, 0, 0}, {-26, 0, -10}, {-3, 0, 11},  // 6-11
         {8, 0, 6}, {18, 0, 6}, {16, 0, 15}, {11.8f, 0, 13}, {11.8f, 2.7f, 23}, {18, 2.7f, 23.5f},  // 12-17
         {-13, 0, -29}, {-23, 2.5f, -29}, {-26, 2.5f, -28}, {20, 0, -10}, {20, 0, -25},  // 18-22
+        {-8.5f, 0, 13}, {-8.5f, 0, 20.5f}, {-4, 0, 19}, {6.9f, 0, -4.6f}, {6.9f, 0, -1.3f},  // 23-27
     },
     {
         {0, 1}, {0, 3}, {0, 5}, {1, 5}, {5, 2}, {2, 8}, {8, 9}, {9, 10}, {5, 6}, {6, 7}, {6, 18}, {18, 19},
         {19, 20}, {7, 18}, {2, 11}, {2, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 17}, {3, 21}, {21, 22}, {3, 12},
-        {21, 13}, {8, 11}, {8, 5}, {0, 2},
+        {21, 13}, {8, 11}, {8, 5}, {0, 2}, {11, 23}, {8, 23}, {23, 24}, {24, 25}, {26, 27}, {27, 2}, {27, 12},
     },
 };
 
@@ -173,6 +175,7 @@ constexpr Goal Reach(int node) { return {GoalKind::ReachNode, node}; }
 constexpr Goal Kill(int type) { return {GoalKind::KillType, type}; }
 constexpr Goal Take(int node) { return {GoalKind::PickUp, node}; }
 constexpr Goal Lob(int type) { return {GoalKind::GrenadeAt, type}; }
+constexpr Goal Hold(int node, int frames) { return {GoalKind::HoldNode, node, frames}; }
 
 class RoutesGoals : public RouteSuite {
 protected:
@@ -303,7 +306,7 @@ TEST_F(RoutesGoals, WarehouseAgentIsLostWhenThePlayerNeverShoots) {
 
 // The radio operator in the open: the M249 beside the start, then every raider.
 TEST_F(RoutesGoals, SnowBaseOperatorIsDefendedWithTheM249) {
-    Expect({41, &map2, {Reach(1), KillAll}, 11, 6000}, 1);
+    Expect({41, &map2, {Hold(26, 900), KillAll}, 11, 6000}, 1);
 }
 
 TEST_F(RoutesGoals, SnowBaseOperatorIsLostWhenThePlayerNeverShoots) {

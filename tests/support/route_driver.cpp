@@ -86,6 +86,7 @@ private:
     int mouseX_ = 0, mouseY_ = 0;
     int grenadeStage_ = 0;
     int lastThrow_ = -1000, burst_ = 0;  // lobbing: frame of the last grenade, how many since the last wait
+    int heldSince_ = -1;                 // HoldNode: the frame the node was reached
     int skipLoose_ = 0;  // walks only between nodes on the graph
     int Linked(int node) const {
         for (const auto& [a, b] : plan_.map->edges)
@@ -168,7 +169,7 @@ int Driver::GoalTarget() {
     while (goal_ < plan_.goals.size()) {
         const Goal& g = plan_.goals[goal_];
         if (g.kind == GoalKind::ReachNode || g.kind == GoalKind::GrenadeAtFeet || g.kind == GoalKind::PickUp ||
-            g.kind == GoalKind::ShootObject)
+            g.kind == GoalKind::ShootObject || g.kind == GoalKind::HoldNode)
             return -2;
         int best = -1;
         float bestDistance = 1e9f;
@@ -618,6 +619,15 @@ void Driver::Frame(int frame) {
         const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
         Navigate(n.x, n.y, n.z, -3, frame);
         if (Flat(p.posX, p.posZ, n.x, n.z) < 0.7f) goal_++;
+    } else if (target == -2 && Current() == GoalKind::HoldNode) {
+        const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
+        if (heldSince_ < 0 && Flat(p.posX, p.posZ, n.x, n.z) < 0.5f) heldSince_ = frame;
+        if (heldSince_ < 0) {
+            Navigate(n.x, n.y, n.z, -6, frame);
+        } else if (frame - heldSince_ >= plan_.goals[goal_].frames) {
+            log += "goal " + std::to_string(goal_) + " held\n";
+            goal_++;
+        }
     }
     Trace(frame, target, seen);
     Unstick(frame);
@@ -671,7 +681,7 @@ Outcome Play(const Plan& plan, int maxFrames) {
     Outcome o;
     Driver driver(plan);
     int frame = 0;
-    int deathLogged = 0;
+    std::vector<int> deathLogged(HumanCount, 0);
     for (; frame < maxFrames && missionResult == 0 && running; frame++) {
         driver.Frame(frame);
         const int before = kills;
@@ -682,13 +692,13 @@ Outcome Play(const Plan& plan, int maxFrames) {
                 blast |= g.active && g.fuse <= 1 && std::hypot(Flat(p->posX, p->posZ, g.x, g.z), p->posY - g.y) < 7.5f;
         RunFrame();
         if (kills != before) driver.log += "frame " + std::to_string(frame) + ": kill " + std::to_string(kills) + "\n";
-        // The first fall on the player's side: the player or a friend.
+        // A fall on the player's side: the player or a friend, each once.
         int fallen = -1;
-        if (PlayerHuman() != nullptr && !deathLogged)
+        if (PlayerHuman() != nullptr)
             for (int i = 0; i < HumanCount; i++)
-                if (humans[i].state == Dying && humans[i].team == PlayerHuman()->team) fallen = i;
+                if (humans[i].state == Dying && humans[i].team == PlayerHuman()->team && !deathLogged[i]) fallen = i;
         if (fallen >= 0) {
-            deathLogged = 1;
+            deathLogged[fallen] = 1;
             driver.log += "frame " + std::to_string(frame) + ": " +
                           (fallen == playerIndex ? std::string("the player") : "friend #" + std::to_string(fallen)) +
                           " is hit" + (blast ? " by a grenade" : "") + "; fighting (->target):";
