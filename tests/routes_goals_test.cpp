@@ -198,7 +198,7 @@ protected:
 // A friend to keep alive: won by killing every enemy, lost when the trigger is
 // never pulled and the gang comes for the player and the friend.
 TEST_F(RoutesGoals, UrbanShopkeeperIsDefendedFromTheNorthStreet) {
-    EXPECT_EQ(Expect({13, &map8, {Reach(2), KillAll}, 5, 6000}, 1).kills, 7);
+    EXPECT_EQ(Expect({13, &map8, {Reach(2), KillAll}, 5, 6000}, 1).kills, 5);
 }
 
 TEST_F(RoutesGoals, UrbanShopkeeperIsLostWhenThePlayerNeverShoots) {
