@@ -13,8 +13,9 @@ using namespace route;
 
 namespace {
 
-// URBAN (map8): the crossing, the four streets, the pavements at their corners,
-// the shop door, the outside stair to the apartment roof, the park.
+// URBAN (map8): the crossing, the four streets, the pavements at their corners
+// (no walk through the newspaper stand), the shop door, the outside stair to
+// the apartment roof, the park.
 const NavMap map8 = {
     {
         {0, 0, 0}, {0, 0, 12}, {0, 0, 24}, {0, 0, 34}, {-7, 0.15f, 20}, {-8, 0.15f, 8},  // 0-5
@@ -26,9 +27,9 @@ const NavMap map8 = {
     },
     {
         {3, 2}, {2, 1}, {1, 0}, {0, 12}, {12, 13}, {13, 14}, {0, 6}, {6, 7}, {7, 8}, {0, 9}, {9, 10}, {10, 11},
-        {4, 2}, {4, 1}, {4, 5}, {5, 1}, {5, 0}, {5, 9}, {1, 15}, {15, 0}, {15, 6}, {15, 16}, {16, 17}, {17, 18},
+        {4, 2}, {4, 1}, {5, 1}, {5, 0}, {5, 9}, {1, 15}, {15, 0}, {15, 6}, {15, 16}, {16, 17}, {17, 18},
         {18, 19}, {19, 20}, {18, 20}, {0, 21}, {21, 9}, {21, 12}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 22}, {0, 26},
-        {26, 6}, {26, 12}, {26, 27}, {27, 13}, {4, 28}, {28, 2}, {29, 4}, {29, 5}, {29, 1}, {30, 1}, {30, 2}, {24, 31},
+        {26, 6}, {26, 12}, {26, 27}, {27, 13}, {4, 28}, {28, 2}, {29, 4}, {29, 1}, {30, 1}, {30, 2}, {24, 31},
         {11, 32}, {10, 32},
     },
 };
