@@ -305,8 +305,9 @@ TEST_F(RoutesGoals, WarehouseAgentIsLostWhenThePlayerNeverShoots) {
     Expect({29, &map7, {KillAll}, 1, 6000, false}, 2);
 }
 
-// The radio operator in the open: the M249 beside the start, then every raider.
-TEST_F(RoutesGoals, SnowBaseOperatorIsDefendedWithTheM249) {
+// The radio operator in the shack: hold its door while the raiders come group
+// by group, then hunt the rest.
+TEST_F(RoutesGoals, SnowBaseOperatorIsDefendedFromTheShack) {
     Expect({41, &map2, {Hold(26, 900), KillAll}, 11, 6000}, 1);
 }
 

@@ -679,6 +679,19 @@ bool StartMission(int row, const char* addOnFile, uint32_t seed) {
 
 Outcome Play(const Plan& plan, int maxFrames) {
     Outcome o;
+    // A hand-drawn graph with an edge or a goal off its nodes is refused, not walked.
+    const int nodeCount = static_cast<int>(plan.map->nodes.size());
+    for (const auto& [a, b] : plan.map->edges)
+        if (a < 0 || b < 0 || a >= nodeCount || b >= nodeCount)
+            o.log += "edge " + std::to_string(a) + "-" + std::to_string(b) + " is off the graph\n";
+    for (const Goal& g : plan.goals) {
+        const int nodeGoal = g.kind == GoalKind::ReachNode || g.kind == GoalKind::GrenadeAtFeet ||
+                             g.kind == GoalKind::PickUp || g.kind == GoalKind::ShootObject ||
+                             g.kind == GoalKind::HoldNode;
+        if (nodeGoal && (g.value < 0 || g.value >= nodeCount))
+            o.log += "goal node " + std::to_string(g.value) + " is off the graph\n";
+    }
+    if (!o.log.empty()) return o;
     Driver driver(plan);
     int frame = 0;
     std::vector<int> deathLogged(HumanCount, 0);
