@@ -159,7 +159,7 @@ const NavMap urban = {
         {-28, 0.3f, -16}, {-28, 0.3f, -28}, {-16, 0.3f, -28}, {-19, 0.3f, -22},        // 5-8 park, kiosk
         {0, 0, -8}, {0, 0, 0}, {0, 0, 8}, {-4, 0, 17.5f}, {11.1f, 0.15f, 11},          // 9-13 crossing, stair foot
         {11.1f, 8, 30}, {14, 8, 30}, {12, 0, 0}, {16, 0, 0}, {28, 0, 0}, {20, 8, 16},  // 14-19 landing, east, roof
-        {34, 0, -2}, {-22, 0.3f, -25.2f}, {0, 0, 34}, {0, 0, 20},                      // 20-23 east end, case, north
+        {34, 0, -2}, {-22, 0.3f, -25.2f}, {0, 0, 34}, {0, 0, 20}, {30, 0.15f, -8},     // 20-24 east end, case, north, M4
     },
     {
         {0, 1}, {1, 2}, {0, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {4, 8}, {7, 8}, {2, 9},
@@ -412,12 +412,12 @@ TEST_F(RoutesMore, SnowBaseReleaseIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-// The gang in the streets and the park falls on the way; the lookouts on the
-// apartment roof never see the route and live: the delivery wins, not the
-// last death.
+// The M4 by the start; the gang in the streets and the park falls on the way;
+// the lookouts on the apartment roof never see the route and live: the
+// delivery wins, not the last death.
 TEST_F(RoutesMore, UrbanCaptureIsWonByCarryingTheCaseToTheCar) {
     ASSERT_TRUE(StartMission(32, "", 2));
-    Plan plan{&urban, {{GoalKind::PickUp, 21}, {GoalKind::ReachNode, 22}}};
+    Plan plan{&urban, {{GoalKind::PickUp, 24}, {GoalKind::PickUp, 21}, {GoalKind::ReachNode, 22}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_TRUE(o.wonByChain) << o.log;

@@ -87,6 +87,7 @@ private:
     int grenadeStage_ = 0;
     int lastThrow_ = -1000, burst_ = 0;  // lobbing: frame of the last grenade, how many since the last wait
     int heldSince_ = -1;                 // HoldNode: the frame the node was reached
+    int pickItem_ = -1, pickWeapon_ = 0;  // PickUp: the item followed and what it is
     int skipLoose_ = 0;  // walks only between nodes on the graph
     int Linked(int node) const {
         for (const auto& [a, b] : plan_.map->edges)
@@ -472,16 +473,27 @@ int ObjectAt(const Node& n) {
 }
 
 // Empty the hand in use: the free slot if there is one, else drop what is in
-// hand looking away from the item; then step onto the item. 1 once it is taken.
+// hand looking away from the item; then step onto the item, followed wherever
+// it slides. 1 once it is taken.
 int Driver::PickUp(const Node& n, int frame) {
     const Human& p = Player();
-    const int item = ItemAt(n);
-    if (item < 0) return 1;
+    if (pickItem_ < 0) {
+        pickItem_ = ItemAt(n);
+        if (pickItem_ < 0) return 1;
+        pickWeapon_ = weaponItems[pickItem_].weapon;
+    }
+    const int item = pickItem_;
+    if (weaponItems[item].weapon != pickWeapon_) {
+        const int mine = p.weaponId[0] == pickWeapon_ || p.weaponId[1] == pickWeapon_;
+        if (!mine) log += "frame " + std::to_string(frame) + ": the item went to somebody else\n";
+        pickItem_ = -1;
+        return 1;
+    }
     if (p.state != Active) return 0;
     const int slot = p.activeSlot & 1, other = 1 - slot;
     const float d = Flat(p.posX, p.posZ, weaponItems[item].x, weaponItems[item].z);
     if (d >= 3.0f) {  // hands are emptied only beside the item: the weapon serves on the way
-        Navigate(n.x, n.y, n.z, -4, frame);
+        Navigate(weaponItems[item].x, weaponItems[item].y, weaponItems[item].z, -4, frame);
         return 0;
     }
     if (WeaponInHand(p) != WeaponNone) {
