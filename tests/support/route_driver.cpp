@@ -639,6 +639,7 @@ void Driver::Frame(int frame) {
         } else if (frame - heldSince_ >= plan_.goals[goal_].frames) {
             log += "goal " + std::to_string(goal_) + " held\n";
             goal_++;
+            heldSince_ = -1;
         }
     }
     Trace(frame, target, seen);
