@@ -13,8 +13,9 @@ using namespace route;
 
 namespace {
 
-// URBAN (map8): the crossing, the four streets, the pavements at their corners,
-// the shop door, the outside stair to the apartment roof, the park.
+// URBAN (map8): the crossing, the four streets, the pavements at their corners
+// (no walk through the newspaper stand), the shop door, the outside stair to
+// the apartment roof, the park.
 const NavMap map8 = {
     {
         {0, 0, 0}, {0, 0, 12}, {0, 0, 24}, {0, 0, 34}, {-7, 0.15f, 20}, {-8, 0.15f, 8},  // 0-5
@@ -22,13 +23,13 @@ const NavMap map8 = {
         {1, 0, -13}, {0, 0, -24}, {0, 0, -34}, {8, 0.15f, 8}, {11.1f, 0.15f, 10}, {11.1f, 8, 29},  // 12-17
         {14, 8, 29}, {14, 8, 20}, {24, 8, 20}, {-8, 0.15f, -8}, {-16, 0.3f, -14}, {-30, 0.3f, -14},  // 18-23
         {-30, 0.3f, -30}, {-14, 0.3f, -30}, {8, 0.15f, -8}, {8, 0.15f, -18}, {-7.5f, 0.15f, 25.5f}, {-7.5f, 0.15f, 17},  // 24-29
-        {5, 0, 20.5f}, {-32.5f, 0.3f, -32.5f}, {-33, 0, 2.5f},  // 30-32
+        {5, 0, 20.5f}, {-32.5f, 0.3f, -32.5f}, {-33, 0, 2.5f}, {-7.5f, 0.15f, 31.5f},  // 30-33
     },
     {
         {3, 2}, {2, 1}, {1, 0}, {0, 12}, {12, 13}, {13, 14}, {0, 6}, {6, 7}, {7, 8}, {0, 9}, {9, 10}, {10, 11},
-        {4, 2}, {4, 1}, {4, 5}, {5, 1}, {5, 0}, {5, 9}, {1, 15}, {15, 0}, {15, 6}, {15, 16}, {16, 17}, {17, 18},
+        {4, 2}, {4, 1}, {5, 1}, {5, 0}, {5, 9}, {1, 15}, {15, 0}, {15, 6}, {15, 16}, {16, 17}, {17, 18},
         {18, 19}, {19, 20}, {18, 20}, {0, 21}, {21, 9}, {21, 12}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 22}, {0, 26},
-        {26, 6}, {26, 12}, {26, 27}, {27, 13}, {4, 28}, {28, 2}, {29, 4}, {29, 5}, {29, 1}, {30, 1}, {30, 2}, {24, 31},
+        {26, 6}, {26, 12}, {26, 27}, {27, 13}, {4, 28}, {28, 2}, {29, 4}, {29, 1}, {30, 1}, {30, 2}, {24, 31},
         {11, 32}, {10, 32},
     },
 };
@@ -102,19 +103,21 @@ const NavMap map3 = {
     },
 };
 
-// SNOW BASE (map2): the radio mast and shack, the gap in the fence, the huts,
-// the hangar front and its stairs to the catwalk, the terrace ramp.
+// SNOW BASE (map2): the radio mast and shack, the gap in the fence, the huts
+// and the back of hut 3, the radio shack through its door, the hangar front and
+// its stairs to the catwalk, the terrace ramp.
 const NavMap map2 = {
     {
         {3, 0, -9.5f}, {-1.5f, 0, -9}, {0, 0, 0}, {10, 0, -10}, {-6, 0, -12}, {-6, 0, -8},  // 0-5
         {-6, 0, -18}, {-6, 0, -28}, {-12, 0, 0}, {-26, 0, 0}, {-26, 0, -10}, {-3, 0, 11},  // 6-11
         {8, 0, 6}, {18, 0, 6}, {16, 0, 15}, {11.8f, 0, 13}, {11.8f, 2.7f, 23}, {18, 2.7f, 23.5f},  // 12-17
         {-13, 0, -29}, {-23, 2.5f, -29}, {-26, 2.5f, -28}, {20, 0, -10}, {20, 0, -25},  // 18-22
+        {-8.5f, 0, 13}, {-8.5f, 0, 20.5f}, {-4, 0, 19}, {6.9f, 0, -4.6f}, {6.9f, 0, -1.3f},  // 23-27
     },
     {
         {0, 1}, {0, 3}, {0, 5}, {1, 5}, {5, 2}, {2, 8}, {8, 9}, {9, 10}, {5, 6}, {6, 7}, {6, 18}, {18, 19},
         {19, 20}, {7, 18}, {2, 11}, {2, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 17}, {3, 21}, {21, 22}, {3, 12},
-        {21, 13}, {8, 11}, {8, 5}, {0, 2},
+        {21, 13}, {8, 11}, {8, 5}, {0, 2}, {11, 23}, {8, 23}, {23, 24}, {24, 25}, {26, 27}, {27, 2}, {27, 12},
     },
 };
 
@@ -171,6 +174,9 @@ struct Route {
 constexpr Goal KillAll{GoalKind::KillAll, 0};
 constexpr Goal Reach(int node) { return {GoalKind::ReachNode, node}; }
 constexpr Goal Kill(int type) { return {GoalKind::KillType, type}; }
+constexpr Goal Take(int node) { return {GoalKind::PickUp, node}; }
+constexpr Goal Lob(int type) { return {GoalKind::GrenadeAt, type}; }
+constexpr Goal Hold(int node, int frames) { return {GoalKind::HoldNode, node, frames}; }
 
 class RoutesGoals : public RouteSuite {
 protected:
@@ -193,7 +199,7 @@ protected:
 // A friend to keep alive: won by killing every enemy, lost when the trigger is
 // never pulled and the gang comes for the player and the friend.
 TEST_F(RoutesGoals, UrbanShopkeeperIsDefendedFromTheNorthStreet) {
-    EXPECT_EQ(Expect({13, &map8, {Reach(2), KillAll}, 5, 6000}, 1).kills, 7);
+    EXPECT_EQ(Expect({13, &map8, {Reach(2), KillAll}, 5, 6000}, 1).kills, 5);
 }
 
 TEST_F(RoutesGoals, UrbanShopkeeperIsLostWhenThePlayerNeverShoots) {
@@ -232,6 +238,16 @@ TEST_F(RoutesGoals, UrbanRoofSniperIsHuntedUpTheOutsideStair) {
 
 TEST_F(RoutesGoals, UrbanRoofSniperIsLostWhenThePlayerNeverShoots) {
     Expect({30, &map8, {Kill(4)}, 1, 6000, false}, 2);
+}
+
+// The robot faces the south street: the grenades by the start, the north
+// street cleared, then grenades lobbed at its back.
+TEST_F(RoutesGoals, UrbanRobotIsBlownUpFromBehind) {
+    EXPECT_TRUE(Expect({53, &map8, {Take(33), Lob(10)}, 1, 6000}, 1).wonByChain);
+}
+
+TEST_F(RoutesGoals, UrbanRobotIsLostWhenThePlayerNeverShoots) {
+    Expect({53, &map8, {Take(33), Lob(10)}, 1, 6000, false}, 2);
 }
 
 TEST_F(RoutesGoals, UrbanCommanderIsAmbushedOnHisRound) {
@@ -289,9 +305,10 @@ TEST_F(RoutesGoals, WarehouseAgentIsLostWhenThePlayerNeverShoots) {
     Expect({29, &map7, {KillAll}, 1, 6000, false}, 2);
 }
 
-// The radio operator in the open: the M249 beside the start, then every raider.
-TEST_F(RoutesGoals, SnowBaseOperatorIsDefendedWithTheM249) {
-    Expect({41, &map2, {Reach(1), KillAll}, 11, 6000}, 1);
+// The radio operator in the shack: hold its door while the raiders come group
+// by group, then hunt the rest.
+TEST_F(RoutesGoals, SnowBaseOperatorIsDefendedFromTheShack) {
+    Expect({41, &map2, {Hold(26, 900), KillAll}, 11, 6000}, 1);
 }
 
 TEST_F(RoutesGoals, SnowBaseOperatorIsLostWhenThePlayerNeverShoots) {

@@ -92,19 +92,19 @@ const NavMap militaryBase = {
         {0, 0.03f, -36.5f}, {-2, 0.03f, -37}, {0, 0.03f, -31}, {0, 0.03f, -20},      // 0-3 start, M4, gate, road
         {0, 0.03f, -8}, {-10, 0.03f, -4}, {10, 0.03f, -4}, {10, 0.03f, 12},          // 4-7 road top, square
         {-10, 0.03f, 12}, {-15, 0, -4}, {-15, 0, 20}, {-15, 0, -20},                 // 8-11 square, barracks lane
-        {-17, 0, -24.9f}, {-28, 4.3f, -26}, {10, 0, -22}, {14, 0, -19},              // 12-15 tower ramp, depot
+        {-16, 0.4f, -24.9f}, {-28, 4.3f, -26}, {10, 0, -22}, {14, 0, -19},              // 12-15 tower ramp, depot
         {23, 0, -19}, {23, 0, -29}, {24, 0, -16}, {28, 1.2f, -16}, {30, 1.2f, -15},  // 16-20 containers, dock
         {-33, 0, 33}, {-34, 0, 24}, {-33, 0, -12}, {-33, 0, 10}, {33, 0, 33},        // 21-25 west lane; NE corner
         {34, 0, 31}, {33, 0, 24}, {33, 0, -4}, {30, 0, -5}, {30, 1.2f, -13},         // 26-30 east lane, dock ramp
         {33, 0, -30}, {-28.5f, 4.3f, -27.4f}, {32, 2.6f, -18}, {-0.6f, 1.4f, 4.7f},   // 31-34 depot corner; consoles
-        {-27.5f, 4.35f, -25.5f}, {34, 0, -32}, {0, 0.03f, -37}, {-3, 0.03f, 0},      // 35-38 the case, M4, outside, square
-        {32, 0, 31},                                                                  // 39 the M1 by the NE corner
+        {-28, 0, -26}, {34, 0, -32}, {0, 0.03f, -37}, {-3, 0.03f, 0},                // 35-38 the case, M4, outside, square
+        {32, 0, 31}, {-21, 0, -27.5f}, {-26.5f, 4.3f, -24.9f},                        // 39-41 the M1 by the NE corner, tower foot, ramp top
     },
     {
         {0, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 6}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {5, 9},
-        {9, 10}, {9, 11}, {3, 11}, {11, 12}, {12, 13}, {2, 14}, {3, 14}, {14, 15}, {15, 16}, {16, 17},
+        {9, 10}, {9, 11}, {3, 11}, {11, 12}, {12, 41}, {41, 13}, {2, 14}, {3, 14}, {14, 15}, {15, 16}, {16, 17},
         {16, 18}, {18, 19}, {19, 20}, {21, 22}, {22, 24}, {24, 23}, {23, 11}, {25, 26}, {25, 27},
-        {26, 27}, {27, 28}, {28, 6}, {28, 29}, {29, 30}, {30, 20}, {31, 17}, {31, 36}, {0, 37}, {4, 38}, {5, 38}, {6, 38}, {25, 39}, {39, 27}, {29, 6},
+        {26, 27}, {27, 28}, {28, 6}, {28, 29}, {29, 30}, {30, 20}, {31, 17}, {31, 36}, {0, 37}, {4, 38}, {5, 38}, {6, 38}, {25, 39}, {39, 27}, {29, 6}, {11, 40},
     },
 };
 
@@ -159,7 +159,7 @@ const NavMap urban = {
         {-28, 0.3f, -16}, {-28, 0.3f, -28}, {-16, 0.3f, -28}, {-19, 0.3f, -22},        // 5-8 park, kiosk
         {0, 0, -8}, {0, 0, 0}, {0, 0, 8}, {-4, 0, 17.5f}, {11.1f, 0.15f, 11},          // 9-13 crossing, stair foot
         {11.1f, 8, 30}, {14, 8, 30}, {12, 0, 0}, {16, 0, 0}, {28, 0, 0}, {20, 8, 16},  // 14-19 landing, east, roof
-        {34, 0, -2}, {-22, 0.3f, -25.2f}, {0, 0, 34}, {0, 0, 20},                      // 20-23 east end, case, north
+        {34, 0, -2}, {-22, 0.3f, -25.2f}, {0, 0, 34}, {0, 0, 20}, {30, 0.15f, -8},     // 20-24 east end, case, north, M4
     },
     {
         {0, 1}, {1, 2}, {0, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {4, 8}, {7, 8}, {2, 9},
@@ -169,7 +169,7 @@ const NavMap urban = {
 };
 
 // DESERT TOWN (map3): the south street from the gate, the ramps over the
-// tall house's annex to its roof, the market square, the north street, the
+// tall house's annex to its roof, the market square (round the stalls), the north street, the
 // east street, the tea house under its arcade and its stairs to the roof.
 const NavMap desertTown = {
     {
@@ -178,10 +178,10 @@ const NavMap desertTown = {
         {-21, 6, -19}, {0, 0.05f, -9}, {-10, 0.05f, -3}, {10, 0.05f, -3}, {10, 0.05f, 3}, // 8-12 roof north, square
         {-10, 0.05f, 3}, {0, 0.05f, 9}, {0, 0.03f, 14}, {14, 0.03f, 0}, {38, 0.03f, 0},   // 13-17 square, streets
         {13, 0.03f, 9}, {20, 0.04f, 9}, {12.5f, 0.03f, 4.1f}, {21.5f, 3, 4.1f},           // 18-21 arcade, stairs
-        {21.5f, 3, 8}, {-10, 0.05f, 9},                                                   // 22-23 tea roof, square NW
+        {21.5f, 3, 8}, {-10, 0.05f, 9}, {10, 0.05f, -9},                                  // 22-24 tea roof, square NW, SE
     },
     {
-        {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {6, 8}, {7, 8}, {2, 9}, {9, 10}, {9, 11},
+        {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {6, 8}, {7, 8}, {2, 9}, {9, 10}, {9, 24}, {24, 11},
         {10, 13}, {11, 12}, {12, 16}, {11, 16}, {13, 23}, {23, 14}, {14, 15}, {16, 17}, {16, 20}, {20, 21},
         {21, 22}, {16, 18}, {18, 19},
     },
@@ -333,8 +333,9 @@ TEST_F(RoutesMore, DesertTownIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-// Rifle rounds do not break a console; the M1 by the start does. The dock and
-// square consoles fall to it, and the guards fall before the tower is reached.
+// Rifle rounds do not break a console; the M1 by the start does (the M4 serves
+// against the guards). The dock and square consoles fall to it, then the radar
+// console up the tower ramp: the chain wins.
 TEST_F(RoutesMore, MilitaryBaseDestroyIsWonWithTheM1) {
     ASSERT_TRUE(StartMission(19, "", 2));
     Plan plan{&militaryBase, {{GoalKind::PickUp, 39},
@@ -344,6 +345,7 @@ TEST_F(RoutesMore, MilitaryBaseDestroyIsWonWithTheM1) {
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
     EXPECT_NE(o.log.find("goal 2 destroyed"), std::string::npos) << o.log;
+    EXPECT_TRUE(o.wonByChain) << o.log;
 }
 
 TEST_F(RoutesMore, MilitaryBaseDestroyIsLostWhenThePlayerNeverShoots) {
@@ -370,13 +372,15 @@ TEST_F(RoutesMore, MilitaryBaseEscapeIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-// As in the URBAN capture, the guards all fall on the way to the tower.
-TEST_F(RoutesMore, MilitaryBaseCaptureIsWonOnTheWayToTheTower) {
+// Up the tower for the case and back to the depot corner; the guards along
+// the north edge never see the way and live: the delivery wins.
+TEST_F(RoutesMore, MilitaryBaseCaptureIsWonByBringingTheCaseBackToTheDepot) {
     ASSERT_TRUE(StartMission(50, "", 5));
     Plan plan{&militaryBase, {{GoalKind::PickUp, 35}, {GoalKind::ReachNode, 31}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
-    EXPECT_EQ(o.kills, 12) << o.log;
+    EXPECT_TRUE(o.wonByChain) << o.log;
+    EXPECT_LT(o.kills, 12) << o.log;
 }
 
 TEST_F(RoutesMore, MilitaryBaseCaptureIsLostWhenThePlayerNeverShoots) {
@@ -408,14 +412,16 @@ TEST_F(RoutesMore, SnowBaseReleaseIsLostWhenThePlayerNeverShoots) {
     EXPECT_EQ(o.roundsFired, 0) << o.log;
 }
 
-// On the way to the case the gang comes at the player and every one of them
-// falls before it is reached: the last death ends the mission won.
-TEST_F(RoutesMore, UrbanCaptureIsWonOnTheWayToTheCase) {
+// The M4 by the start; the gang in the streets and the park falls on the way;
+// the lookouts on the apartment roof never see the route and live: the
+// delivery wins, not the last death.
+TEST_F(RoutesMore, UrbanCaptureIsWonByCarryingTheCaseToTheCar) {
     ASSERT_TRUE(StartMission(32, "", 2));
-    Plan plan{&urban, {{GoalKind::PickUp, 21}, {GoalKind::ReachNode, 22}}};
+    Plan plan{&urban, {{GoalKind::PickUp, 24}, {GoalKind::PickUp, 21}, {GoalKind::ReachNode, 22}}};
     const Outcome o = Play(plan, 6000);
     Expect(o, 1);
-    EXPECT_EQ(o.kills, 9) << o.log;
+    EXPECT_TRUE(o.wonByChain) << o.log;
+    EXPECT_LT(o.kills, 11) << o.log;
 }
 
 TEST_F(RoutesMore, UrbanCaptureIsLostWhenThePlayerNeverShoots) {

@@ -14,6 +14,7 @@
 #include "actors/humans.h"
 #include "actors/weapons.h"
 #include "ai/ai.h"
+#include "ai/grenades.h"
 #include "app/resources.h"
 #include "app/shell.h"
 #include "base/config.h"
@@ -84,6 +85,9 @@ private:
     int want_[256] = {};
     int mouseX_ = 0, mouseY_ = 0;
     int grenadeStage_ = 0;
+    int lastThrow_ = -1000, burst_ = 0;  // lobbing: frame of the last grenade, how many since the last wait
+    int heldSince_ = -1;                 // HoldNode: the frame the node was reached
+    int pickItem_ = -1, pickWeapon_ = 0;  // PickUp: the item followed and what it is
     int skipLoose_ = 0;  // walks only between nodes on the graph
     int Linked(int node) const {
         for (const auto& [a, b] : plan_.map->edges)
@@ -112,6 +116,13 @@ private:
     void PlanPath(int from, int to);
     void GrenadeAtFeet(const Node& n);
     int PickUp(const Node& n, int frame);
+    int GrenadesLeft() const;
+    int LobPlan() const {
+        for (const Goal& g : plan_.goals)
+            if (g.kind == GoalKind::GrenadeAt) return 1;
+        return 0;
+    }
+    void LobAt(int target, int frame);
     int ShootObject(const Node& n, int frame);
     GoalKind Current() const { return goal_ < plan_.goals.size() ? plan_.goals[goal_].kind : GoalKind::KillAll; }
     void Unstick(int frame);
@@ -159,13 +170,14 @@ int Driver::GoalTarget() {
     while (goal_ < plan_.goals.size()) {
         const Goal& g = plan_.goals[goal_];
         if (g.kind == GoalKind::ReachNode || g.kind == GoalKind::GrenadeAtFeet || g.kind == GoalKind::PickUp ||
-            g.kind == GoalKind::ShootObject)
+            g.kind == GoalKind::ShootObject || g.kind == GoalKind::HoldNode)
             return -2;
         int best = -1;
         float bestDistance = 1e9f;
         for (int i = 0; i < HumanCount; i++) {
             const Human& h = humans[i];
-            if (!Enemy(p, h) || (g.kind == GoalKind::KillType && h.type != g.value)) continue;
+            const int typed = g.kind == GoalKind::KillType || g.kind == GoalKind::GrenadeAt;
+            if (!Enemy(p, h) || (typed && h.type != g.value)) continue;
             const float d = Flat(p.posX, p.posZ, h.posX, h.posZ);
             if (d < bestDistance) {
                 best = i;
@@ -205,6 +217,17 @@ void Driver::ShootAt(int target) {
     float yawLeft, pitchLeft;
     TurnTo(std::atan2(dx, dz), std::atan2(dy, std::hypot(dx, dz)), &yawLeft, &pitchLeft);
     if (!plan_.shoot) return;
+    // Grenades are for the hunted one: the gun for anybody else. One round
+    // fells a man, so a heavy rifle is kept for objects.
+    const int slot0 = p.activeSlot & 1;
+    const int otherLoaded = p.magazine[1 - slot0] + p.reserve[1 - slot0] > 0;
+    const int otherPower = WeaponSpecOf(p.weaponId[1 - slot0]).power;
+    const int heavy = otherPower > 0 && WeaponSpecOf(p.weaponId[slot0]).power > otherPower &&
+                      p.weaponId[1 - slot0] != WeaponCase;
+    if (otherLoaded && ((WeaponInHand(p) == WeaponGrenade && LobPlan()) || heavy)) {
+        if (p.state == Active) Press(ActChangeWeapon);
+        return;
+    }
     // Fire once the shot lands on the body and the spread is small enough for the range.
     const float across = std::fabs(yawLeft) * d, up = std::fabs(pitchLeft) * d;
     const int slot = p.activeSlot & 1;
@@ -230,7 +253,15 @@ void Driver::WeaponUpkeep() {
         const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
         grenadePlan |= Flat(p.posX, p.posZ, n.x, n.z) < 3.0f;
     }
-    if (WeaponInHand(p) == WeaponNone && ValidWeaponId(p.weaponId[other]) != WeaponNone && !grenadePlan) {
+    // An empty hand over a weapon lying at the feet takes it up first.
+    int underfoot = 0;
+    for (int i = 0; i < WeaponItemCount; i++) {
+        const WeaponItem& item = weaponItems[i];
+        underfoot |= item.weapon != WeaponNone && Flat(item.x, item.z, p.posX, p.posZ) < 0.38f &&
+                     item.y - p.posY > -0.1f && item.y - p.posY < 2.0f;
+    }
+    if (WeaponInHand(p) == WeaponNone && ValidWeaponId(p.weaponId[other]) != WeaponNone && !grenadePlan &&
+        !underfoot) {
         Press(ActChangeWeapon);
         return;
     }
@@ -364,6 +395,64 @@ void Driver::GrenadeAtFeet(const Node& n) {
     if (d < 1.6f && p.posY < n.y) Press(ActJump);
 }
 
+int Driver::GrenadesLeft() const {
+    const Human& p = Player();
+    int left = 0;
+    for (int s = 0; s < 2; s++)
+        if (p.weaponId[s] == WeaponGrenade) left += p.magazine[s] + p.reserve[s];
+    return left;
+}
+
+// The pitch that lands a grenade thrown from the eye `ahead` units away and
+// `drop` units below it, flown as the game flies it: the highest such throw
+// (it comes down steep and rolls little), NaN when it cannot reach.
+float LobPitch(float ahead, float drop) {
+    for (float pitch = 1.2f; pitch > -0.3f; pitch -= 0.005f) {
+        float x = 0, y = 0, vx = 0.8f * std::cos(pitch), vy = 0.8f * std::sin(pitch);
+        for (int f = 0; f < 100; f++) {
+            x += vx;
+            y += vy;
+            vy = (vy - 0.017f) * 0.98f;
+            vx *= 0.98f;
+            if (vy < 0 && y <= -drop) break;
+        }
+        if (x >= ahead) return pitch;
+    }
+    return NAN;
+}
+
+// Walk until the target is in sight, out of the blast and near enough for the
+// throw to land true; take the grenades in hand and lob them at its feet, a few
+// at a time with a wait for the blasts between.
+void Driver::LobAt(int target, int frame) {
+    const Human& p = Player();
+    const Human& t = humans[target];
+    const float d = Flat(p.posX, p.posZ, t.posX, t.posZ);
+    float height;
+    const float pitch = LobPitch(d - 1.0f, p.posY + EyeHeight - t.posY);
+    const int inReach = VisibleHeight(target, &height) && d > 9.0f && d < 16.0f && !std::isnan(pitch);
+    if (!inReach) {
+        Navigate(t.posX, t.posY, t.posZ, target, frame);
+        return;
+    }
+    if (p.state != Active) return;
+    if (WeaponInHand(p) != WeaponGrenade) {
+        Press(ActChangeWeapon);
+        return;
+    }
+    if (burst_ >= 3 && frame - lastThrow_ < 110) return;  // the three in the air go off first
+    if (burst_ >= 3) burst_ = 0;
+    float yawLeft, pitchLeft;
+    TurnTo(std::atan2(t.posX - p.posX, t.posZ - p.posZ), pitch, &yawLeft, &pitchLeft);
+    if (plan_.shoot && std::fabs(yawLeft) < 0.02f && std::fabs(pitchLeft) < 0.02f && p.fireCooldown == 0 &&
+        p.magazine[p.activeSlot & 1] > 0) {
+        Press(ActFire);
+        lastThrow_ = frame;
+        burst_++;
+        log += "frame " + std::to_string(frame) + ": grenade lobbed " + std::to_string(static_cast<int>(d)) + " away\n";
+    }
+}
+
 // The item lying at the node, or -1 once it is taken.
 int ItemAt(const Node& n) {
     for (int i = 0; i < WeaponItemCount; i++) {
@@ -384,16 +473,27 @@ int ObjectAt(const Node& n) {
 }
 
 // Empty the hand in use: the free slot if there is one, else drop what is in
-// hand looking away from the item; then step onto the item. 1 once it is taken.
+// hand looking away from the item; then step onto the item, followed wherever
+// it slides. 1 once it is taken.
 int Driver::PickUp(const Node& n, int frame) {
     const Human& p = Player();
-    const int item = ItemAt(n);
-    if (item < 0) return 1;
+    if (pickItem_ < 0) {
+        pickItem_ = ItemAt(n);
+        if (pickItem_ < 0) return 1;
+        pickWeapon_ = weaponItems[pickItem_].weapon;
+    }
+    const int item = pickItem_;
+    if (weaponItems[item].weapon != pickWeapon_) {
+        const int mine = p.weaponId[0] == pickWeapon_ || p.weaponId[1] == pickWeapon_;
+        if (!mine) log += "frame " + std::to_string(frame) + ": the item went to somebody else\n";
+        pickItem_ = -1;
+        return 1;
+    }
     if (p.state != Active) return 0;
     const int slot = p.activeSlot & 1, other = 1 - slot;
     const float d = Flat(p.posX, p.posZ, weaponItems[item].x, weaponItems[item].z);
     if (d >= 3.0f) {  // hands are emptied only beside the item: the weapon serves on the way
-        Navigate(n.x, n.y, n.z, -4, frame);
+        Navigate(weaponItems[item].x, weaponItems[item].y, weaponItems[item].z, -4, frame);
         return 0;
     }
     if (WeaponInHand(p) != WeaponNone) {
@@ -513,6 +613,9 @@ void Driver::Frame(int frame) {
             log += "goal " + std::to_string(goal_) + " destroyed\n";
             goal_++;
         }
+    } else if (Current() == GoalKind::GrenadeAt && target >= 0 && GrenadesLeft() > 0 &&
+               (seen < 0 || seen == target || !plan_.shoot)) {
+        LobAt(target, frame);
     } else if (seen >= 0 && plan_.shoot) {
         ShootAt(seen);
     } else if (target >= 0) {
@@ -528,6 +631,16 @@ void Driver::Frame(int frame) {
         const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
         Navigate(n.x, n.y, n.z, -3, frame);
         if (Flat(p.posX, p.posZ, n.x, n.z) < 0.7f) goal_++;
+    } else if (target == -2 && Current() == GoalKind::HoldNode) {
+        const Node& n = plan_.map->nodes[plan_.goals[goal_].value];
+        if (heldSince_ < 0 && Flat(p.posX, p.posZ, n.x, n.z) < 0.5f) heldSince_ = frame;
+        if (heldSince_ < 0) {
+            Navigate(n.x, n.y, n.z, -6, frame);
+        } else if (frame - heldSince_ >= plan_.goals[goal_].frames) {
+            log += "goal " + std::to_string(goal_) + " held\n";
+            goal_++;
+            heldSince_ = -1;
+        }
     }
     Trace(frame, target, seen);
     Unstick(frame);
@@ -566,7 +679,10 @@ void StartGame() {
     running = 1;
 }
 
+// With ROUTE_SEED set, every mission starts from that seed instead: for
+// measuring how many seeds a route wins from.
 bool StartMission(int row, const char* addOnFile, uint32_t seed) {
+    if (const char* forced = std::getenv("ROUTE_SEED")) seed = static_cast<uint32_t>(std::strtoul(forced, nullptr, 10));
     SeedRandom(seed);
     ClearInjectedInput();
     InjectCursor(ScreenWidth / 2, ScreenHeight / 2);
@@ -576,23 +692,49 @@ bool StartMission(int row, const char* addOnFile, uint32_t seed) {
 
 Outcome Play(const Plan& plan, int maxFrames) {
     Outcome o;
+    // A hand-drawn graph with an edge or a goal off its nodes is refused, not walked.
+    const int nodeCount = static_cast<int>(plan.map->nodes.size());
+    for (const auto& [a, b] : plan.map->edges)
+        if (a < 0 || b < 0 || a >= nodeCount || b >= nodeCount)
+            o.log += "edge " + std::to_string(a) + "-" + std::to_string(b) + " is off the graph\n";
+    for (const Goal& g : plan.goals) {
+        const int nodeGoal = g.kind == GoalKind::ReachNode || g.kind == GoalKind::GrenadeAtFeet ||
+                             g.kind == GoalKind::PickUp || g.kind == GoalKind::ShootObject ||
+                             g.kind == GoalKind::HoldNode;
+        if (nodeGoal && (g.value < 0 || g.value >= nodeCount))
+            o.log += "goal node " + std::to_string(g.value) + " is off the graph\n";
+    }
+    if (!o.log.empty()) return o;
     Driver driver(plan);
     int frame = 0;
-    int deathLogged = 0;
+    std::vector<int> deathLogged(HumanCount, 0);
     for (; frame < maxFrames && missionResult == 0 && running; frame++) {
         driver.Frame(frame);
         const int before = kills;
+        // A grenade about to go off by the player, for the log of a death.
+        int blast = 0;
+        if (const Human* p = PlayerHuman())
+            for (const Grenade& g : grenades)
+                blast |= g.active && g.fuse <= 1 && std::hypot(Flat(p->posX, p->posZ, g.x, g.z), p->posY - g.y) < 7.5f;
         RunFrame();
         if (kills != before) driver.log += "frame " + std::to_string(frame) + ": kill " + std::to_string(kills) + "\n";
-        if (PlayerHuman() != nullptr && PlayerHuman()->state == Dying && !deathLogged) {
-            deathLogged = 1;
-            driver.log += "frame " + std::to_string(frame) + ": the player is hit; fighting it:";
-            const Human& p = *PlayerHuman();
+        // A fall on the player's side: the player or a friend, each once.
+        int fallen = -1;
+        if (PlayerHuman() != nullptr)
+            for (int i = 0; i < HumanCount; i++)
+                if (humans[i].state == Dying && humans[i].team == PlayerHuman()->team && !deathLogged[i]) fallen = i;
+        if (fallen >= 0) {
+            deathLogged[fallen] = 1;
+            driver.log += "frame " + std::to_string(frame) + ": " +
+                          (fallen == playerIndex ? std::string("the player") : "friend #" + std::to_string(fallen)) +
+                          " is hit" + (blast ? " by a grenade" : "") + "; fighting (->target):";
+            const Human& p = humans[fallen];
             for (int i = 0; i < HumanCount; i++) {
                 const Human& h = humans[i];
-                if (!HumanAlive(h) || aiMode[i] < CloseCombat || aiTarget[i] != playerIndex) continue;
+                if (!HumanAlive(h) || h.team == p.team || aiMode[i] < CloseCombat) continue;
                 char text[96];
-                std::snprintf(text, sizeof text, " #%d at %.1f", i, Flat(p.posX, p.posZ, h.posX, h.posZ));
+                std::snprintf(text, sizeof text, " #%d at %.1f->#%d", i, Flat(p.posX, p.posZ, h.posX, h.posZ),
+                              aiTarget[i]);
                 driver.log += text;
             }
             driver.log += "\n";

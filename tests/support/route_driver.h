@@ -29,11 +29,15 @@ enum class GoalKind {
     GrenadeAtFeet, // empty hands, a grenade lying on the table at the node: take it and throw it down
     PickUp,        // an empty hand (the free slot, else the weapon in hand dropped), walk over the item at the node
     ShootObject,   // shoot the standing map object at the node until it is gone
+    GrenadeAt,     // hunt the enemy of this human type with the grenades carried, lobbed from out of the blast;
+                   // the gun once they are gone (other enemies in sight are shot with the gun meanwhile)
+    HoldNode,      // walk to a node and stay there (shooting what comes in sight) for `frames` frames
 };
 
 struct Goal {
     GoalKind kind;
     int value;  // the type, or the node
+    int frames = 0;  // HoldNode: how long
 };
 
 struct Plan {
