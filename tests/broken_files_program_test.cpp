@@ -25,15 +25,7 @@ const std::string gameProgram = std::string(TORVANE_GAME_DIR) + "/torvane";
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
-std::string Junk(size_t size) {
-    std::string bytes;
-    uint32_t x = 777;
-    for (size_t i = 0; i < size; i++) {
-        x = x * 1103515245u + 12345u;
-        bytes += static_cast<char>(x >> 16);
-    }
-    return bytes;
-}
+std::string Junk(size_t size) { return worldtest::JunkBytes(size, 777u); }
 
 // A BMP header that claims a picture of 0x7FFFFFFF x 0x7FFFFFFF pixels and
 // ends there.

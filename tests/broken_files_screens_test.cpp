@@ -23,17 +23,7 @@ using namespace actorstest;
 
 namespace {
 
-// Bytes that look like nothing: a fixed pseudo-random sequence with NULs,
-// carriage returns and line feeds among them.
-std::string Junk(size_t size) {
-    std::string bytes;
-    uint32_t x = 12345;
-    for (size_t i = 0; i < size; i++) {
-        x = x * 1103515245u + 12345u;
-        bytes += static_cast<char>(x >> 16);
-    }
-    return bytes;
-}
+std::string Junk(size_t size) { return worldtest::JunkBytes(size, 12345u); }
 
 bool Terminated(const char* text, size_t size) { return std::memchr(text, 0, size) != nullptr; }
 

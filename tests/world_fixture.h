@@ -69,6 +69,18 @@ inline void WriteText(const std::string& path, const std::string& text) {
     WriteFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+// Bytes that look like nothing: a fixed pseudo-random sequence (NULs, carriage
+// returns and line feeds among them), the same for the same seed.
+inline std::string JunkBytes(size_t size, uint32_t seed) {
+    std::string bytes;
+    uint32_t x = seed;
+    for (size_t i = 0; i < size; i++) {
+        x = x * 1103515245u + 12345u;
+        bytes += static_cast<char>(x >> 16);
+    }
+    return bytes;
+}
+
 inline std::vector<uint8_t> ReadFile(const std::string& path) {
     std::vector<uint8_t> bytes;
     FILE* f = std::fopen(path.c_str(), "rb");
