@@ -7,10 +7,11 @@ headless in a sanitizer build, each driven by a seeded random input script.
 BUILD defaults to build-san, FRAMES (per run) to 20000, SEED (the base seed) to 1.
 Run names: "start", "mission:ROW", "addon:FILE.mif". Each run's seed comes from
 the base seed and its name, so one run replays alone with --only. A run the
-program ends early (Escape on the list; a click on a listed mission whose data
-is not made yet, which stops the game with its message and status 1) goes on
-in a new segment with the next seed until it has had its frames. The files of
-a failing segment (input script, output, last state) stay in BUILD/soak/, every
+program ends early on a click on a listed mission whose data is not made yet
+(the game stops with its message and status 1: no fault) goes on in a new
+segment with the next seed until it has had its frames; one that ends on
+Escape, which comes only in the last frames of a script, ends there. The files of
+a failing segment (input script, output, last state) stay in BUILD/soak/FRAMES-SEED/, every
 segment's with --keep. Exit status 1 when any run crashed, printed a sanitizer
 report, hung or ended with any other status than 0.
 """
@@ -150,9 +151,8 @@ def judge(args, game, status, output, frames_run, frames):
 
 
 def soak_one(args, game, work, run):
-    """Runs one soak run: when the program ends early (Escape on the list, a
-    mission without data), a new segment with the next seed goes on until the
-    run has had its frames. Returns (failed, frames run, report lines)."""
+    """Runs one soak run in as many segments as it takes (see the top).
+    Returns (failed, frames run, report lines)."""
     name, start, mode, label = run
     began = time.monotonic()
     done, segment, early = 0, 0, {}
@@ -173,6 +173,11 @@ def soak_one(args, game, work, run):
         segment += 1
         if why:
             early[why] = early.get(why, 0) + 1
+        # Escape comes only in the last frames of a script, by design: the run
+        # has then been through them, and a new program for a few frames more
+        # would cost a start-up and add nothing.
+        if why == "Escape":
+            break
         # A segment ended at once (a missing mission clicked in its first frames)
         # still counts a frame, so the loop always ends.
         if not frames_run:
@@ -180,10 +185,13 @@ def soak_one(args, game, work, run):
     seconds = time.monotonic() - began
     if failed:
         result = "FAIL: " + why
-    elif early:
-        result = "ok, %d segments (ended early: %s)" % (segment, ", ".join("%s %d" % kv for kv in sorted(early.items())))
     else:
-        result = "ok"
+        notes = ["%d segments" % segment] if segment > 1 else []
+        if "mission without data" in early:
+            notes.append("%d ended on a mission without data" % early["mission without data"])
+        if "Escape" in early:
+            notes.append("ended by Escape")
+        result = ", ".join(["ok"] + notes)
     lines = ["%-20s %-28s frames %6d  %7.1f s  %s" % (name, label[:28], done, seconds, result)]
     if failed:
         env = sanitizer_env()
@@ -217,7 +225,8 @@ def main():
     game = os.path.join(build, "game")
     if not os.path.isfile(os.path.join(game, "torvane")):
         sys.exit("soak: no %s/torvane: build the folder first" % game)
-    work = os.path.join(build, "soak")
+    # One folder per frame count and seed, so a short soak can run beside a long one.
+    work = os.path.join(build, "soak", "%d-%d" % (args.frames, args.seed))
     os.makedirs(work, exist_ok=True)
     runs = runs_for(game)
     if args.only:
