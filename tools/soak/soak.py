@@ -2,7 +2,7 @@
 """Soak: every mission whose data exists, every add-on and the plain start,
 headless in a sanitizer build, each driven by a seeded random input script.
 
-  soak.py [BUILD [FRAMES [SEED]]] [--jobs N] [--only NAME ...] [--keep]
+  soak.py [BUILD [FRAMES [SEED]]] [--jobs N] [--only NAME ...] [--keep] [--window]
 
 BUILD defaults to build-san, FRAMES (per run) to 20000, SEED (the base seed) to 1.
 Run names: "start", "mission:ROW", "addon:FILE.mif". Each run's seed comes from
@@ -71,9 +71,11 @@ def run_seed(base, name):
     return int.from_bytes(digest[:4], "little")
 
 
-def sanitizer_env():
+def sanitizer_env(window=False):
     env = dict(os.environ)
-    env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1"
+    # Mesa's driver is unloaded before the leak check runs, so its allocations can
+    # be neither named nor suppressed: with drawing, memory errors only.
+    env["ASAN_OPTIONS"] = "detect_leaks=%d:abort_on_error=1" % (0 if window else 1)
     env["LSAN_OPTIONS"] = "suppressions=%s:print_suppressions=0" % os.path.join(ROOT, "tests", "lsan.supp")
     env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
     return env
@@ -110,11 +112,11 @@ def run_segment(args, game, stem, seed, start, mode, frames):
         f.write(input_gen.generate(seed, frames, mode, keys))
     if os.path.exists(dump):
         os.remove(dump)
-    command = ["./torvane", "--headless", "--frames", str(frames), "--seed", str(seed)] + start + [
+    command = ["./torvane"] + ([] if args.window else ["--headless"]) + ["--frames", str(frames), "--seed", str(seed)] + start + [
         "--input", script, "--dump", dump]
     status = None
     with open(log, "wb") as out:
-        p = subprocess.Popen(command, cwd=game, env=sanitizer_env(), stdout=out, stderr=subprocess.STDOUT,
+        p = subprocess.Popen(command, cwd=game, env=sanitizer_env(args.window), stdout=out, stderr=subprocess.STDOUT,
                              preexec_fn=no_core_dumps)
         try:
             status = p.wait(timeout=args.timeout)
@@ -194,14 +196,16 @@ def soak_one(args, game, work, run):
         result = ", ".join(["ok"] + notes)
     lines = ["%-20s %-28s frames %6d  %7.1f s  %s" % (name, label[:28], done, seconds, result)]
     if failed:
-        env = sanitizer_env()
-        replay = "cd %s && %s %s" % (shlex.quote(game),
+        env = sanitizer_env(args.window)
+        replay = "cd %s && %s%s %s" % (shlex.quote(game), "xvfb-run -a env " if args.window else "",
                                      " ".join("%s=%s" % (k, shlex.quote(env[k]))
                                               for k in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")),
                                      " ".join(shlex.quote(c) for c in command))
         lines.append("  segment %d, seed %d (base %d); output in %s.log" % (segment, seed, args.seed, stem))
         lines.append("  replay: %s" % replay)
-        lines.append("  or:     tools/soak.sh %s %d %d --only %s" % (args.build, args.frames, args.seed, name))
+        lines.append("  or:     %stools/soak.sh %s %d %d --only %s%s" % (
+            "xvfb-run -a " if args.window else "", args.build, args.frames, args.seed, name,
+            " --window" if args.window else ""))
         tail = [line for line in output.splitlines() if line.strip()][-12:]
         lines += ["  | " + line for line in tail]
     return failed, done, "\n".join(lines)
@@ -215,18 +219,23 @@ def main():
     ap.add_argument("--jobs", type=int, default=1, help="runs at once (default 1)")
     ap.add_argument("--only", action="append", help="run only this run name (repeatable)")
     ap.add_argument("--timeout", type=int, default=0, help="seconds before a run counts as hung")
+    ap.add_argument("--window", action="store_true",
+                    help="draw: no --headless (needs a display, e.g. under xvfb-run); no leak check")
     ap.add_argument("--keep", action="store_true", help="keep every run's files, not only failures'")
     args = ap.parse_args()
     if args.frames < 1 or not 0 <= args.seed < 2**32:
         ap.error("frames must be from 1 and the seed from 0 to 4294967295")
+    if args.window and not os.environ.get("DISPLAY"):
+        ap.error("--window needs a display: run under xvfb-run -a -s \"-screen 0 1024x768x24\"")
     if not args.timeout:
-        args.timeout = 120 + args.frames // 10  # far above a sanitizer build's pace
+        # Far above a sanitizer build's pace, headless or drawing with Mesa.
+        args.timeout = 120 + args.frames // (2 if args.window else 10)
     build = args.build if os.path.isabs(args.build) else os.path.join(ROOT, args.build)
     game = os.path.join(build, "game")
     if not os.path.isfile(os.path.join(game, "torvane")):
         sys.exit("soak: no %s/torvane: build the folder first" % game)
     # One folder per frame count and seed, so a short soak can run beside a long one.
-    work = os.path.join(build, "soak", "%d-%d" % (args.frames, args.seed))
+    work = os.path.join(build, "soak", "%d-%d%s" % (args.frames, args.seed, "-window" if args.window else ""))
     os.makedirs(work, exist_ok=True)
     runs = runs_for(game)
     if args.only:
