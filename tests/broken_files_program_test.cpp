@@ -52,9 +52,7 @@ protected:
     void SetUp() override { MakeGameFolder(); }
     // A game folder whose missions all load: standard row 0 and the add-on m.mif.
     void MakeGameFolder() {
-        folder = MakeTempFolder("broken") + "/";
-        WriteWholeFile(folder + "config.dat", DefaultConfigBytes());
-        WriteEmptyMenuMissions(folder);
+        folder = MakeMenuGameFolder("broken") + "/";
         std::filesystem::create_directories(folder + "data/map0");
         std::filesystem::create_directories(folder + "addon/m");
         WriteBytes(folder + "data/map0/temp.bd1", BlockFile({Floor()}));

@@ -96,11 +96,7 @@ TEST_F(Replay, TheClocksSeedIsRecorded) {
 
 class RecordedMenus : public ::testing::Test {
 protected:
-    std::string folder = MakeTempFolder("record");
-    void SetUp() override {
-        WriteWholeFile(folder + "/config.dat", DefaultConfigBytes());
-        WriteEmptyMenuMissions(folder);
-    }
+    std::string folder = MakeMenuGameFolder("record");
     ProgramResult Run(const std::string& options) { return RunInFolder(folder, gameFolder + "/torvane " + options); }
 };
 

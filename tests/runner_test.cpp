@@ -115,11 +115,7 @@ TEST(RunnerOptions, UsageErrors) {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    std::string folder = MakeTempFolder("run");
-    void SetUp() override {
-        WriteWholeFile(folder + "/config.dat", DefaultConfigBytes());
-        WriteEmptyMenuMissions(folder);
-    }
+    std::string folder = MakeMenuGameFolder("run");
     ProgramResult Run(const std::string& options) { return RunInFolder(folder, gameProgram + " " + options); }
 };
 

@@ -8,9 +8,7 @@
 namespace {
 
 TEST(ProgramWindow, RunsPacedFramesAndEnds) {
-    std::string folder = MakeTempFolder("window");
-    WriteWholeFile(folder + "/config.dat", DefaultConfigBytes());
-    WriteEmptyMenuMissions(folder);
+    std::string folder = MakeMenuGameFolder("window");
     ProgramResult r = RunInFolder(folder, std::string(TORVANE_GAME_DIR) + "/torvane --frames 20 --timing --dump s.json");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("frame period over 19 frames"), std::string::npos) << r.output;
@@ -22,9 +20,7 @@ TEST(ProgramWindow, RunsPacedFramesAndEnds) {
 namespace {
 
 TEST(ProgramWindow, ScreenshotSavesThePictureOfItsFrame) {
-    std::string folder = MakeTempFolder("shot");
-    WriteWholeFile(folder + "/config.dat", DefaultConfigBytes());
-    WriteEmptyMenuMissions(folder);
+    std::string folder = MakeMenuGameFolder("shot");
     ProgramResult r = RunInFolder(folder, std::string(TORVANE_GAME_DIR) +
                                               "/torvane --frames 6 --screenshot 3:a.png --screenshot 6:b.png");
     ASSERT_EQ(r.exitCode, 0) << r.output;

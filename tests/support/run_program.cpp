@@ -66,6 +66,13 @@ void WriteEmptyMenuMissions(const std::string& folder) {
     }
 }
 
+std::string MakeMenuGameFolder(const char* tag) {
+    std::string folder = MakeTempFolder(tag);
+    WriteWholeFile(folder + "/config.dat", DefaultConfigBytes());
+    WriteEmptyMenuMissions(folder);
+    return folder;
+}
+
 #include <unistd.h>
 
 InMenuMissionsFolder::InMenuMissionsFolder() {

@@ -19,6 +19,9 @@ std::string DefaultConfigBytes();
 // A floor with nobody on it for the opening (map10 "op") and the six list demos,
 // so the program can run its screens without the generated data.
 void WriteEmptyMenuMissions(const std::string& folder);
+// A new temporary folder the program can run in: the default config.dat and
+// the empty menu missions.
+std::string MakeMenuGameFolder(const char* tag);
 
 // For the life of the object the current folder is a new one holding the empty
 // menu missions, so code that sets up the list's demo has one to load.
